@@ -1,0 +1,75 @@
+#pragma once
+// Base of every game component.
+//
+// Lifecycle, in this order (the game's timing depends on it):
+// 1. awake()     once, when the object first exists active in the hierarchy. Objects built
+//                by a scene or resource builder get it after the builder returns, so the
+//                builder's wiring is complete; a component added at run time to an active
+//                object gets it at once. An object created inactive gets it when first
+//                activated.
+// 2. onEnable()  right after awake(), and each time the component becomes active and enabled
+//                in the hierarchy again.
+// 3. start()     once, before the component's first frame step: at the start of the next
+//                frame's step phase after it was first enabled.
+// 4. update(dt)  every frame while active and enabled, in tree order (parents before
+//                children, siblings in order, components in the order they were added).
+// 5. onDisable() when it stops being active and enabled; every routine it owns ends there
+//                without resuming.
+// 6. onDestroy() when its object is destroyed; destruction takes effect at the end of the
+//                frame in which destroy() was called.
+#include <string>
+
+#include "platform/engine/Routine.h"
+
+namespace qm {
+
+class Engine;
+class GameObject;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Class name for dumps and logs.
+    virtual const char* typeName() const = 0;
+
+    GameObject& gameObject() const { return *object_; }
+    Engine& engine() const { return *engine_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component; runs it to its first co_await.
+    void startRoutine(Routine r);
+    void stopAllRoutines();
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* object_ = nullptr;
+    Engine* engine_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+#define QM_COMPONENT(Name) \
+    const char* typeName() const override { return #Name; }
+
+}  // namespace qm

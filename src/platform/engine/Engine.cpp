@@ -1,0 +1,488 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <unordered_set>
+
+namespace qm {
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * dt;
+    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * exp;
+    float out = target + (change + temp) * exp;
+    if ((target - current > 0.0f) == (out > target)) {
+        out = target;
+        velocity = dt > 0 ? (out - target) / dt : 0;
+    }
+    return out;
+}
+
+Engine::Engine(EngineServices services, uint64_t seed) : services_(services), random_(seed) {}
+
+Engine::~Engine() {
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+    for (auto& r : newRoutines_)
+        if (r.h) r.h.destroy();
+    routines_.clear();
+    newRoutines_.clear();
+    roots_.clear();
+}
+
+Engine::BuildScope::~BuildScope() {
+    if (--e_.buildDepth_ > 0) return;
+    // Flush in creation order; awake() may create further objects, which join the queue.
+    for (size_t i = 0; i < e_.pendingAwake_.size(); ++i) {
+        Component* c = e_.pendingAwake_[i];
+        if (c->destroyed_ || c->awoken_ || !c->object_->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->awake();
+        if (c->enabled_ && c->object_->activeInHierarchy()) e_.enableComponent(c);
+    }
+    e_.pendingAwake_.clear();
+}
+
+void Engine::componentAttached(Component* c) {
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (!c->object_->activeInHierarchy()) return;
+    c->awoken_ = true;
+    c->awake();
+    if (c->enabled_ && c->object_->activeInHierarchy() && !c->destroyed_) enableComponent(c);
+}
+
+void Engine::enableComponent(Component* c) {
+    if (c->enabledCalled_ || c->destroyed_) return;
+    c->enabledCalled_ = true;
+    c->onEnable();
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+    }
+}
+
+void Engine::disableComponent(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    stopRoutines(*c);
+    c->onDisable();
+}
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = obj.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        raw->scene_ = buildingScene_.empty() ? activeScene_ : buildingScene_;
+        roots_.push_back(std::move(obj));
+    }
+    return raw;
+}
+
+void Engine::destroy(GameObject* obj) {
+    if (!obj || obj->pendingDestroy_) return;
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        o.pendingDestroy_ = true;
+        for (auto& c : o.children_) mark(*c);
+    };
+    mark(*obj);
+    pendingDestroy_.push_back(obj);
+}
+
+void Engine::destroyComponents(GameObject& o) {
+    for (auto& c : o.components_) {
+        if (c->destroyed_) continue;
+        disableComponent(c.get());
+        stopRoutines(*c);
+        if (c->awoken_) c->onDestroy();
+        c->destroyed_ = true;
+    }
+    for (auto& ch : o.children_) destroyComponents(*ch);
+}
+
+void Engine::destroyNow(std::unique_ptr<GameObject> obj) {
+    // Routine frames and queues must not outlive the components they point at.
+    std::unordered_set<Component*> dead;
+    std::function<void(GameObject&)> gather = [&](GameObject& o) {
+        for (auto& c : o.components_) dead.insert(c.get());
+        for (auto& ch : o.children_) gather(*ch);
+    };
+    gather(*obj);
+    auto isDead = [&](Component* c) { return dead.count(c) > 0; };
+    std::erase_if(startQueue_, isDead);
+    std::erase_if(pendingAwake_, isDead);
+    std::erase_if(pendingRemove_, isDead);
+    for (auto* list : {&routines_, &newRoutines_})
+        for (auto& r : *list)
+            if (!r.dead && isDead(r.owner)) {
+                r.dead = true;
+                if (r.h) {
+                    r.h.destroy();
+                    r.h = {};
+                }
+            }
+    obj.reset();
+}
+
+void Engine::reap() {
+    // Removed components first.
+    for (size_t i = 0; i < pendingRemove_.size(); ++i) {
+        Component* c = pendingRemove_[i];
+        if (c->destroyed_) continue;
+        disableComponent(c);
+        stopRoutines(*c);
+        if (c->awoken_) c->onDestroy();
+        c->destroyed_ = true;
+    }
+    for (Component* c : pendingRemove_) {
+        GameObject* o = c->object_;
+        std::erase(startQueue_, c);
+        for (auto& r : routines_)
+            if (r.owner == c && !r.dead) {
+                r.dead = true;
+                if (r.h) r.h.destroy();
+                r.h = {};
+            }
+        auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                               [&](auto& p) { return p.get() == c; });
+        if (it != o->components_.end()) o->components_.erase(it);
+    }
+    pendingRemove_.clear();
+
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> list;
+        list.swap(pendingDestroy_);
+        // Only the top-most marked objects; their subtrees go with them.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : list)
+            if (!o->parent_ || !o->parent_->pendingDestroy_) tops.push_back(o);
+        for (GameObject* o : tops) destroyComponents(*o);
+        for (GameObject* o : tops) {
+            auto owned = o->detachChild(o);
+            if (owned) destroyNow(std::move(owned));
+        }
+    }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return r.dead; });
+}
+
+GameObject* Engine::find(std::string_view name, bool activeOnly) const {
+    for (auto& r : roots_)
+        if (auto* f = r->findDeep(name, activeOnly)) return f;
+    return nullptr;
+}
+
+GameObject* Engine::findPath(std::string_view path, bool activeOnly) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::vector<GameObject*> candidates;
+    forEach([&](GameObject& o) {
+        if (o.name() == head && !o.pendingDestroy() && (!activeOnly || o.activeInHierarchy()))
+            candidates.push_back(&o);
+    });
+    for (GameObject* c : candidates) {
+        if (slash == std::string_view::npos) return c;
+        if (auto* f = c->findPath(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEach([&](GameObject& o) {
+        if (o.tag() == tag && !o.pendingDestroy()) out.push_back(&o);
+    });
+    return out;
+}
+
+void Engine::forEach(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        fn(o);
+        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+    };
+    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+size_t Engine::objectCount() const {
+    size_t n = 0;
+    forEach([&](GameObject&) { ++n; });
+    return n;
+}
+
+void Engine::registerResource(const std::string& path, ResourceBuilder b) {
+    resources_[path] = std::move(b);
+}
+
+bool Engine::hasResource(const std::string& path) const { return resources_.count(path) > 0; }
+
+GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
+    auto it = resources_.find(path);
+    if (it == resources_.end()) {
+        log().write("resource not found: " + path);
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    return it->second(*this, parent);
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
+
+bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+void Engine::loadScene(const std::string& name) { sceneRequests_.push_back({name, false, 0}); }
+
+void Engine::loadSceneAsync(const std::string& name) { sceneRequests_.push_back({name, false, 1}); }
+
+void Engine::loadSceneAdditive(const std::string& name) {
+    sceneRequests_.push_back({name, true, 0});
+}
+
+bool Engine::setActiveScene(const std::string& name) {
+    if (std::find(loadedScenes_.begin(), loadedScenes_.end(), name) == loadedScenes_.end())
+        return false;
+    activeScene_ = name;
+    return true;
+}
+
+void Engine::loadSceneNow(const std::string& name, bool additive) { doSceneLoad(name, additive); }
+
+void Engine::doSceneLoad(const std::string& name, bool additive) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log().write("scene not found: " + name);
+        return;
+    }
+    if (!additive) {
+        std::vector<GameObject*> doomed;
+        for (auto& r : roots_)
+            if (!r->persistent_) doomed.push_back(r.get());
+        for (GameObject* o : doomed) destroy(o);
+        reap();
+        loadedScenes_.clear();
+        activeScene_ = name;
+    }
+    loadedScenes_.push_back(name);
+    std::string prev = buildingScene_;
+    buildingScene_ = name;
+    {
+        BuildScope scope(*this);
+        it->second(*this);
+    }
+    buildingScene_ = prev;
+}
+
+void Engine::startRoutine(Component& owner, Routine r) {
+    Routine::Handle h = r.release();
+    if (!h) return;
+    if (!owner.enabled_ || owner.destroyed_ || !owner.object_->activeInHierarchy()) {
+        log().write(std::string("routine not started: ") + owner.typeName() + " on " +
+                    owner.object_->path() + " is inactive");
+        h.destroy();
+        return;
+    }
+    RoutineEntry e{&owner, h, frame_, 0, false};
+    resumeRoutine(e);
+    if (e.dead) return;
+    (inRoutinePhase_ ? newRoutines_ : routines_).push_back(e);
+}
+
+void Engine::resumeRoutine(RoutineEntry& e) {
+    auto& p = e.h.promise();
+    p.kind = WaitKind::None;
+    p.until = nullptr;
+    e.h.resume();
+    if (e.dead) return;  // stopped while it ran; the handle is destroyed by the stopper
+    if (e.h.done()) {
+        if (p.error) {
+            try {
+                std::rethrow_exception(p.error);
+            } catch (const std::exception& ex) {
+                log().write(std::string("routine of ") + e.owner->typeName() + " on " +
+                            e.owner->object_->path() + " failed: " + ex.what());
+            } catch (...) {
+                log().write(std::string("routine of ") + e.owner->typeName() + " on " +
+                            e.owner->object_->path() + " failed");
+            }
+        }
+        e.h.destroy();
+        e.h = {};
+        e.dead = true;
+        return;
+    }
+    e.frameSuspended = frame_;
+    e.resumeAt = p.kind == WaitKind::Seconds ? time_ + p.seconds : time_;
+}
+
+void Engine::stopRoutines(Component& owner) {
+    for (auto* list : {&routines_, &newRoutines_})
+        for (auto& r : *list)
+            if (r.owner == &owner && !r.dead) {
+                r.dead = true;
+                // A routine never destroys its own running frame; the phase loop does it.
+                if (r.h && !inRoutinePhase_) {
+                    r.h.destroy();
+                    r.h = {};
+                }
+            }
+}
+
+void Engine::collect(GameObject& o, std::vector<Component*>& out) const {
+    if (!o.active_) return;
+    for (auto& c : o.components_) out.push_back(c.get());
+    for (auto& ch : o.children_) collect(*ch, out);
+}
+
+void Engine::step(float dt) {
+    ++frame_;
+    dt_ = dt;
+    time_ += dt;
+
+    // 1. Input.
+    if (router_) {
+        std::vector<PointerEvent> events;
+        events.swap(input_);
+        for (auto& ev : events) router_->deliver(*this, ev);
+        if (!textInput_.empty() || !keys_.empty()) {
+            std::string text;
+            text.swap(textInput_);
+            std::vector<int> keys;
+            keys.swap(keys_);
+            router_->text(*this, text, keys);
+        }
+    } else {
+        input_.clear();
+        textInput_.clear();
+        keys_.clear();
+    }
+
+    // 2. Start.
+    std::vector<Component*> starting;
+    starting.swap(startQueue_);
+    for (Component* c : starting) {
+        c->startQueued_ = false;
+        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        try {
+            c->start();
+        } catch (const std::exception& ex) {
+            log().write(std::string("start of ") + c->typeName() + " failed: " + ex.what());
+        }
+    }
+
+    // 3. Frame steps, over a snapshot: objects made during the frame step next frame.
+    updateList_.clear();
+    for (size_t i = 0; i < roots_.size(); ++i) collect(*roots_[i], updateList_);
+    lastUpdates_ = 0;
+    for (Component* c : updateList_) {
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        ++lastUpdates_;
+        try {
+            c->update(dt);
+        } catch (const std::exception& ex) {
+            log().write(std::string("update of ") + c->typeName() + " on " +
+                        c->object_->path() + " failed: " + ex.what());
+        }
+    }
+
+    // 4. Routines.
+    inRoutinePhase_ = true;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.dead || e.frameSuspended >= frame_) continue;
+        auto& p = e.h.promise();
+        bool ready = false;
+        switch (p.kind) {
+            case WaitKind::Seconds: ready = time_ + 1e-9 >= e.resumeAt; break;
+            case WaitKind::NextFrame:
+            case WaitKind::None: ready = true; break;
+            case WaitKind::Until: ready = !p.until || p.until(); break;
+        }
+        if (!ready) continue;
+        RoutineEntry copy = e;
+        resumeRoutine(copy);
+        // The vector may not grow during the phase (new routines go aside), so e is valid.
+        if (e.dead && copy.h) {
+            copy.h.destroy();  // stopped while running
+            copy.h = {};
+        }
+        if (!e.dead) e = copy;
+    }
+    inRoutinePhase_ = false;
+    for (auto& e : routines_)
+        if (e.dead && e.h) {
+            e.h.destroy();
+            e.h = {};
+        }
+    for (auto& e : newRoutines_) {
+        if (e.dead) {
+            if (e.h) e.h.destroy();
+            continue;
+        }
+        routines_.push_back(e);
+    }
+    newRoutines_.clear();
+
+    // 5. Destroys.
+    reap();
+
+    // 6. Scene loads.
+    if (!sceneRequests_.empty()) {
+        std::vector<SceneRequest> due;
+        std::vector<SceneRequest> later;
+        for (auto& r : sceneRequests_) {
+            if (r.framesLeft > 0) {
+                --r.framesLeft;
+                later.push_back(r);
+            } else {
+                due.push_back(r);
+            }
+        }
+        sceneRequests_ = later;
+        for (auto& r : due) doSceneLoad(r.name, r.additive);
+    }
+}
+
+GameObject* Engine::hitTest(Vec2 p) const {
+    std::vector<GameObject*> order;
+    drawOrder(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        if (!o->raycastTarget) continue;
+        if (!o->worldRect().contains(p)) continue;
+        bool clipped = false;
+        for (GameObject* a = o->parent(); a; a = a->parent())
+            if (a->clipChildren && !a->worldRect().contains(p)) {
+                clipped = true;
+                break;
+            }
+        if (!clipped) return o;
+    }
+    return nullptr;
+}
+
+void Engine::drawOrder(std::vector<GameObject*>& out) const {
+    out.clear();
+    std::vector<GameObject*> roots;
+    for (auto& r : roots_)
+        if (r->active_ && !r->pendingDestroy_) roots.push_back(r.get());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](GameObject* a, GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        out.push_back(o);
+        for (auto& c : o->children_)
+            if (c->active_ && !c->pendingDestroy_) walk(c.get());
+    };
+    for (GameObject* r : roots) walk(r);
+}
+
+}  // namespace qm

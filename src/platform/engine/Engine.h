@@ -1,0 +1,206 @@
+#pragma once
+// The engine: object tree, frame loop, routines, scenes, resources and services.
+//
+// One frame (step):
+//   1. queued input events are delivered;
+//   2. start() of every component enabled since the last frame;
+//   3. update(dt) of every active component, in tree order;
+//   4. routines whose wait has ended resume (all see the same frame time);
+//   5. objects destroyed during the frame are removed;
+//   6. a requested scene load happens (asynchronous loads a frame later).
+// Same inputs, same clock, same seed: same result.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
+
+namespace qm {
+
+class SaveStore;
+class AudioBackend;
+class Engine;
+
+using SceneBuilder = std::function<void(Engine&)>;
+// Builds a resource under parent and returns its root object.
+using ResourceBuilder = std::function<GameObject*(Engine&, GameObject* parent)>;
+
+struct EngineServices {
+    Clock* clock = nullptr;
+    Log* log = nullptr;
+    Device* device = nullptr;
+    SaveStore* save = nullptr;
+    SaveStore* prefs = nullptr;
+    AudioBackend* audio = nullptr;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineServices services, uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    Clock& clock() const { return *services_.clock; }
+    Log& log() const { return *services_.log; }
+    Device& device() const { return *services_.device; }
+    SaveStore& save() const { return *services_.save; }
+    SaveStore& prefs() const { return *services_.prefs; }
+    AudioBackend& audio() const { return *services_.audio; }
+    Random& random() { return random_; }
+    EngineServices& services() { return services_; }
+
+    // Frame.
+    void step(float dt);
+    float deltaTime() const { return dt_; }
+    double time() const { return time_; }
+    uint64_t frameCount() const { return frame_; }
+
+    // Objects. A new object is active; with a parent it joins the parent's scene.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    void destroy(GameObject* obj);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // First object with that name, searched depth-first from every root.
+    GameObject* find(std::string_view name, bool activeOnly = true) const;
+    // "A/B/C": A found anywhere, then B as a child path below it.
+    GameObject* findPath(std::string_view path, bool activeOnly = false) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent() const {
+        for (auto& r : roots_)
+            if (auto* t = r->getComponentInChildren<T>(true)) return t;
+        return nullptr;
+    }
+    // Calls fn for every object in tree order.
+    void forEach(const std::function<void(GameObject&)>& fn) const;
+
+    // Builder scope: lifecycle calls of objects made inside wait until the outermost
+    // scope ends, so builders can wire fields first.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+
+    // Resources (prefabs) by path.
+    void registerResource(const std::string& path, ResourceBuilder b);
+    bool hasResource(const std::string& path) const;
+    // Builds a copy of the resource under parent; nullptr (and a log line) when unknown.
+    GameObject* instantiate(const std::string& path, GameObject* parent);
+
+    // Scenes.
+    void registerScene(const std::string& name, SceneBuilder b);
+    bool hasScene(const std::string& name) const;
+    // Replaces every object not marked to survive loads, at the end of this frame.
+    void loadScene(const std::string& name);
+    // Same, completed on a later frame.
+    void loadSceneAsync(const std::string& name);
+    // Adds the scene's objects beside the loaded ones (at the end of this frame).
+    void loadSceneAdditive(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    bool setActiveScene(const std::string& name);
+    const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
+    // Builds a scene now (used at start-up, before the first frame).
+    void loadSceneNow(const std::string& name, bool additive = false);
+    // Scene whose builder is running, for objects created by it.
+    const std::string& buildingScene() const { return buildingScene_; }
+
+    // Routines, driven by Component::startRoutine.
+    void startRoutine(Component& owner, Routine r);
+    void stopRoutines(Component& owner);
+    size_t routineCount() const { return routines_.size(); }
+
+    // Input, delivered at the start of the next frame. Positions in canvas units, y up.
+    enum class PointerKind { Down, Up, Move, Wheel };
+    struct PointerEvent {
+        PointerKind kind;
+        Vec2 pos;
+        float wheel = 0;
+    };
+    void queuePointer(PointerEvent e) { input_.push_back(e); }
+    void queueText(std::string text) { textInput_ += text; }
+    void queueKey(int key) { keys_.push_back(key); }  // 8 = backspace, 13 = enter
+    // Topmost visible object under p that takes pointer events, or nullptr.
+    GameObject* hitTest(Vec2 p) const;
+    // Objects in drawing order (what the renderer walks and hit testing reverses).
+    void drawOrder(std::vector<GameObject*>& out) const;
+
+    // Count of live objects (tests check effects clean up after themselves).
+    size_t objectCount() const;
+    // Count of component steps run in the last frame.
+    size_t lastUpdateCount() const { return lastUpdates_; }
+
+    // Components that the input system routes to (set by ui/).
+    struct InputRouter {
+        virtual ~InputRouter() = default;
+        virtual void deliver(Engine& e, const PointerEvent& ev) = 0;
+        virtual void text(Engine& e, const std::string& text, const std::vector<int>& keys) = 0;
+    };
+    void setInputRouter(std::unique_ptr<InputRouter> r) { router_ = std::move(r); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct RoutineEntry {
+        Component* owner;
+        Routine::Handle h;
+        uint64_t frameSuspended;
+        double resumeAt;
+        bool dead = false;
+    };
+
+    void componentAttached(Component* c);
+    void enableComponent(Component* c);
+    void disableComponent(Component* c);
+    void resumeRoutine(RoutineEntry& e);
+    void reap();
+    void doSceneLoad(const std::string& name, bool additive);
+    void collect(GameObject& o, std::vector<Component*>& out) const;
+    void destroyNow(std::unique_ptr<GameObject> obj);
+    void destroyComponents(GameObject& o);
+
+    EngineServices services_;
+    Random random_;
+    float dt_ = 0;
+    double time_ = 0;
+    uint64_t frame_ = 0;
+    size_t lastUpdates_ = 0;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> startQueue_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingRemove_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<RoutineEntry> newRoutines_;
+    bool inRoutinePhase_ = false;
+    std::map<std::string, ResourceBuilder> resources_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string buildingScene_;
+    std::vector<std::string> loadedScenes_;
+    struct SceneRequest {
+        std::string name;
+        bool additive;
+        int framesLeft;
+    };
+    std::vector<SceneRequest> sceneRequests_;
+    std::vector<PointerEvent> input_;
+    std::string textInput_;
+    std::vector<int> keys_;
+    std::unique_ptr<InputRouter> router_;
+    std::vector<Component*> updateList_;
+};
+
+}  // namespace qm

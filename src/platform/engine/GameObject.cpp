@@ -1,0 +1,218 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace qm {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    children_.clear();
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on) return;
+    bool was = activeInHierarchy();
+    active_ = on;
+    bool now = activeInHierarchy();
+    if (was != now) propagateActive(was, now);
+}
+
+void GameObject::propagateActive(bool was, bool now) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (now) {
+            if (engine_->buildDepth_ > 0) continue;  // the build scope's flush handles it
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+            if (c->enabled_ && activeInHierarchy()) engine_->enableComponent(c);
+        } else {
+            engine_->disableComponent(c);
+        }
+    }
+    // Children that are themselves inactive do not change state.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i].get();
+        if (ch->active_) ch->propagateActive(was, now);
+    }
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    raw->engine_ = engine_;
+    components_.push_back(std::move(c));
+    engine_->componentAttached(raw);
+}
+
+void GameObject::removeComponent(Component* c) {
+    if (!c || c->destroyed_) return;
+    engine_->pendingRemove_.push_back(c);
+}
+
+void GameObject::markDontDestroyOnLoad() {
+    if (parent_) setParent(nullptr);
+    persistent_ = true;
+}
+
+static Rect canvasRect() { return Rect{0, 0, 1080, 1920}; }
+
+namespace {
+struct Placement {
+    Rect r;
+    Vec2 scale;
+};
+
+Placement place(const GameObject& o) {
+    Placement parent{canvasRect(), Vec2{1, 1}};
+    if (o.parent()) parent = place(*o.parent());
+    const RectTransform& t = o.rect();
+    float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
+    float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
+    float ax0 = t.anchorMin.x * lw, ax1 = t.anchorMax.x * lw;
+    float ay0 = t.anchorMin.y * lh, ay1 = t.anchorMax.y * lh;
+    float w = (ax1 - ax0) + t.sizeDelta.x;
+    float h = (ay1 - ay0) + t.sizeDelta.y;
+    float refx = ax0 + (ax1 - ax0) * t.pivot.x + t.anchoredPosition.x;
+    float refy = ay0 + (ay1 - ay0) * t.pivot.y + t.anchoredPosition.y;
+    Vec2 scale{parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
+    float px = parent.r.x + refx * parent.scale.x;
+    float py = parent.r.y + refy * parent.scale.y;
+    float ww = w * scale.x, wh = h * scale.y;
+    return Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale};
+}
+}  // namespace
+
+Rect GameObject::worldRect() const { return place(*this).r; }
+
+Vec2 GameObject::worldScale() const { return place(*this).scale; }
+
+Vec2 GameObject::worldPosition() const {
+    Rect r = worldRect();
+    return {r.x + rect_.pivot.x * r.w, r.y + rect_.pivot.y * r.h};
+}
+
+void GameObject::setWorldPosition(Vec2 p) {
+    Placement parent{canvasRect(), Vec2{1, 1}};
+    if (parent_) parent = place(*parent_);
+    float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
+    float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
+    const RectTransform& t = rect_;
+    float ax0 = t.anchorMin.x * lw, ax1 = t.anchorMax.x * lw;
+    float ay0 = t.anchorMin.y * lh, ay1 = t.anchorMax.y * lh;
+    float refx = ax0 + (ax1 - ax0) * t.pivot.x;
+    float refy = ay0 + (ay1 - ay0) * t.pivot.y;
+    float lx = parent.scale.x != 0 ? (p.x - parent.r.x) / parent.scale.x : 0;
+    float ly = parent.scale.y != 0 ? (p.y - parent.r.y) / parent.scale.y : 0;
+    rect_.anchoredPosition = {lx - refx, ly - refy};
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::setSiblingIndex(size_t i) {
+    auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    int cur = siblingIndex();
+    if (cur < 0) return;
+    auto self = std::move(list[static_cast<size_t>(cur)]);
+    list.erase(list.begin() + cur);
+    if (i > list.size()) i = list.size();
+    list.insert(list.begin() + static_cast<long>(i), std::move(self));
+}
+
+void GameObject::setAsLastSibling() {
+    auto& list = parent_ ? parent_->children_ : engine_->roots_;
+    setSiblingIndex(list.size());
+}
+
+std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
+    auto& list = child->parent_ ? child->parent_->children_ : engine_->roots_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == child) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::setParent(GameObject* newParent) {
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    bool was = activeInHierarchy();
+    auto owned = detachChild(this);
+    if (!owned) return;
+    parent_ = newParent;
+    if (newParent) {
+        scene_ = newParent->scene_;
+        newParent->children_.push_back(std::move(owned));
+    } else {
+        engine_->roots_.push_back(std::move(owned));
+    }
+    bool now = activeInHierarchy();
+    if (was != now) propagateActive(was, now);
+}
+
+GameObject* GameObject::ancestor(int n) {
+    GameObject* o = this;
+    for (int i = 0; i < n && o; ++i) o = o->parent_;
+    return o;
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::findPath(std::string_view path) const {
+    const GameObject* o = this;
+    while (!path.empty() && o) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        GameObject* next = o->findChild(part);
+        if (!next) {
+            // A number selects a child by position.
+            bool digits = !part.empty() && std::all_of(part.begin(), part.end(),
+                                                       [](char ch) { return ch >= '0' && ch <= '9'; });
+            if (digits) next = o->child(static_cast<size_t>(std::stoul(std::string(part))));
+        }
+        o = next;
+        if (slash == std::string_view::npos) break;
+        path = path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(o);
+}
+
+GameObject* GameObject::findDeep(std::string_view name, bool activeOnly) {
+    if (activeOnly && !active_) return nullptr;
+    if (name_ == name && !pendingDestroy_) return this;
+    for (auto& c : children_)
+        if (auto* f = c->findDeep(name, activeOnly)) return f;
+    return nullptr;
+}
+
+std::string GameObject::path() const {
+    if (!parent_) return name_;
+    return parent_->path() + "/" + name_;
+}
+
+}  // namespace qm

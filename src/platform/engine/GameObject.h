@@ -1,0 +1,130 @@
+#pragma once
+// A named node of the scene tree: active flag, ordered children, components, placement.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/RectTransform.h"
+
+namespace qm {
+
+class Engine;
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    Engine& engine() const { return *engine_; }
+
+    // Active flag of this object alone, and whether it and all its ancestors are active.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    // Runs onEnable/onDisable of the components that change state, in tree order.
+    void setActive(bool on);
+
+    RectTransform& rect() { return rect_; }
+    const RectTransform& rect() const { return rect_; }
+    // Rect in canvas units, y up, origin bottom-left of the canvas.
+    Rect worldRect() const;
+    // Pivot position in canvas units.
+    Vec2 worldPosition() const;
+    void setWorldPosition(Vec2 p);
+    // Scale including every ancestor's.
+    Vec2 worldScale() const;
+
+    // Tree.
+    GameObject* parent() const { return parent_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(size_t i);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    // Moves this object under newParent (nullptr: becomes a root of the same scene).
+    void setParent(GameObject* newParent);
+    GameObject* ancestor(int n);  // n = 1 is the parent
+    // First direct child with that name, or nullptr.
+    GameObject* findChild(std::string_view name) const;
+    // Path of names separated by "/" below this object ("Stats/Cash").
+    GameObject* findPath(std::string_view path) const;
+    // Depth-first search of the whole subtree (this object included).
+    GameObject* findDeep(std::string_view name, bool activeOnly = false);
+    std::string path() const;
+
+    // Components.
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_) {
+            if (!includeInactive && !ch->activeSelf()) continue;
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void removeComponent(Component* c);  // deferred like destroy
+
+    // Survives scene loads (only meaningful on a root object).
+    bool dontDestroyOnLoad() const { return persistent_; }
+    void markDontDestroyOnLoad();
+    const std::string& scene() const { return scene_; }
+    bool pendingDestroy() const { return pendingDestroy_; }
+
+    // Set by widgets: takes pointer events, clips its children to its rect (scroll views).
+    bool raycastTarget = false;
+    bool clipChildren = false;
+    // Drawing order of a root canvas: higher draws later (on top).
+    int sortingOrder = 0;
+
+private:
+    friend class Engine;
+    void attach(std::unique_ptr<Component> c);
+    void propagateActive(bool wasActive, bool nowActive);
+    std::unique_ptr<GameObject> detachChild(GameObject* child);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_;
+    std::string scene_;
+    bool active_ = true;
+    bool persistent_ = false;
+    bool pendingDestroy_ = false;
+    GameObject* parent_ = nullptr;
+    RectTransform rect_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace qm

@@ -1,0 +1,2 @@
+// Placeholder translation unit until the window back-end lands.
+namespace qm {}

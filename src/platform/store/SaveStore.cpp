@@ -1,0 +1,601 @@
+#include "platform/store/SaveStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <set>
+#include <system_error>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kBackupIntervalSeconds = 180.0;
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
+    "value TEXT NOT NULL) WITHOUT ROWID";
+
+// The type is part of each statement so each type keeps one prepared statement.
+const char* const kUpsert[3] = {
+    "INSERT INTO kv(key, type, value) VALUES(?1, 0, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "INSERT INTO kv(key, type, value) VALUES(?1, 1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "INSERT INTO kv(key, type, value) VALUES(?1, 2, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+};
+
+const char* typeName(int t) {
+    switch (t) {
+        case 0: return "int";
+        case 1: return "float";
+        case 2: return "text";
+        default: return "an unknown type";
+    }
+}
+
+const char* defaultText(SaveStore::Type t) {
+    switch (t) {
+        case SaveStore::Type::Int: return "0";
+        case SaveStore::Type::Float: return "0.0";
+        case SaveStore::Type::Text: return "\"\"";
+    }
+    return "the default";
+}
+
+fs::path withSuffix(const fs::path& p, const std::string& suffix) {
+    return fs::path(p.string() + suffix);
+}
+
+std::string dbError(sqlite3* db, int rc) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return msg + " (code " + std::to_string(rc) + ")";
+}
+
+void setWhy(std::string* why, const std::string& text) {
+    if (why) *why = text;
+}
+
+// Owns a connection used only for one check or copy.
+struct Conn {
+    sqlite3* db = nullptr;
+    ~Conn() {
+        if (db) sqlite3_close(db);
+    }
+};
+
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    ~Stmt() {
+        if (s) sqlite3_finalize(s);
+    }
+};
+
+int openDb(const fs::path& p, int flags, Conn& c) {
+    int rc = sqlite3_open_v2(p.c_str(), &c.db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(c.db, 1);
+        sqlite3_busy_timeout(c.db, 2000);
+    }
+    return rc;
+}
+
+// PRAGMA quick_check; also catches files that are not SQLite at all.
+bool quickCheck(sqlite3* db, std::string* why) {
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot read the file: " + dbError(db, rc));
+        return false;
+    }
+    std::string first;
+    bool gotRow = false;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        if (!gotRow) {
+            const unsigned char* t = sqlite3_column_text(st.s, 0);
+            first = t ? reinterpret_cast<const char*>(t) : "";
+            gotRow = true;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        setWhy(why, "integrity check failed: " + dbError(db, rc));
+        return false;
+    }
+    if (!gotRow || first != "ok") {
+        setWhy(why, "integrity check failed: " + first);
+        return false;
+    }
+    return true;
+}
+
+// 1: kv with the right columns; 0: no kv table; -1: wrong schema or unreadable.
+int schemaState(sqlite3* db, std::string* why) {
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('kv')", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        return -1;
+    }
+    std::set<std::string> cols;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st.s, 0);
+        if (t) cols.insert(reinterpret_cast<const char*>(t));
+    }
+    if (rc != SQLITE_DONE) {
+        setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        return -1;
+    }
+    if (cols.empty()) {
+        setWhy(why, "no kv table");
+        return 0;
+    }
+    if (cols != std::set<std::string>{"key", "type", "value"}) {
+        setWhy(why, "kv table has the wrong columns");
+        return -1;
+    }
+    Stmt bad;
+    rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE type NOT IN (0, 1, 2)", -1, &bad.s,
+                            nullptr);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(bad.s)) != SQLITE_ROW) {
+        setWhy(why, "cannot read the kv table: " + dbError(db, rc));
+        return -1;
+    }
+    if (sqlite3_column_int64(bad.s, 0) != 0) {
+        setWhy(why, "kv table holds unknown value types");
+        return -1;
+    }
+    return 1;
+}
+
+void removeSideFiles(const fs::path& db) {
+    std::error_code ec;
+    for (const char* s : {"-wal", "-shm", "-journal"}) fs::remove(withSuffix(db, s), ec);
+}
+
+void syncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Copies a whole database through the online backup API into a temp file, then
+// renames it over dest, so dest is either the old copy or the complete new one.
+bool copyDatabase(sqlite3* src, const fs::path& dest, std::string* why) {
+    fs::path tmp = withSuffix(dest, ".tmp");
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    removeSideFiles(tmp);
+    {
+        Conn out;
+        int rc = openDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, out);
+        if (rc != SQLITE_OK) {
+            setWhy(why, "cannot create " + tmp.string() + ": " + dbError(out.db, rc));
+            return false;
+        }
+        sqlite3_backup* b = sqlite3_backup_init(out.db, "main", src, "main");
+        if (!b) {
+            setWhy(why, "backup failed: " + dbError(out.db, sqlite3_errcode(out.db)));
+            return false;
+        }
+        int step = sqlite3_backup_step(b, -1);
+        int fin = sqlite3_backup_finish(b);
+        if (step != SQLITE_DONE || fin != SQLITE_OK) {
+            setWhy(why, "backup failed: " + dbError(out.db, step != SQLITE_DONE ? step : fin));
+            sqlite3_close(out.db);
+            out.db = nullptr;
+            fs::remove(tmp, ec);
+            return false;
+        }
+        rc = sqlite3_close(out.db);
+        out.db = nullptr;
+        if (rc != SQLITE_OK) {
+            setWhy(why, "closing the copy failed: " + std::string(sqlite3_errstr(rc)));
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    removeSideFiles(dest);
+    fs::rename(tmp, dest, ec);
+    if (ec) {
+        setWhy(why, "cannot rename the copy to " + dest.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    syncDirectory(dest.parent_path());
+    return true;
+}
+
+// Sound enough to keep: passes the integrity check and, when it has a kv table, that
+// table has the right shape.
+bool existingFileSound(const fs::path& file, std::string* why) {
+    Conn c;
+    int rc = openDb(file, SQLITE_OPEN_READWRITE, c);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot open: " + dbError(c.db, rc));
+        return false;
+    }
+    if (!quickCheck(c.db, why)) return false;
+    return schemaState(c.db, why) >= 0;
+}
+
+// Moves a damaged file (and its WAL) to "<file>.damaged-<n>"; returns the new name.
+fs::path moveAside(const fs::path& file, std::string* why) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        fs::path target = withSuffix(file, ".damaged-" + std::to_string(n));
+        if (fs::exists(target, ec)) continue;
+        fs::rename(file, target, ec);
+        if (ec) {
+            setWhy(why, ec.message());
+            return {};
+        }
+        if (fs::exists(withSuffix(file, "-wal"), ec))
+            fs::rename(withSuffix(file, "-wal"), withSuffix(target, "-wal"), ec);
+        removeSideFiles(file);
+        return target;
+    }
+    setWhy(why, "too many damaged copies");
+    return {};
+}
+
+}  // namespace
+
+SaveStore::SaveStore(fs::path file, Log& log, int lockFd)
+    : path_(std::move(file)), log_(log), lockFd_(lockFd) {}
+
+SaveStore::~SaveStore() {
+    for (auto*& s : upsert_) {
+        if (s) sqlite3_finalize(s);
+        s = nullptr;
+    }
+    if (select_) sqlite3_finalize(select_);
+    if (exists_) sqlite3_finalize(exists_);
+    if (db_) {
+        int rc = sqlite3_close(db_);
+        if (rc != SQLITE_OK)
+            log_.write("save store: closing " + path_.string() + " failed: " + sqlite3_errstr(rc));
+    }
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the flock
+}
+
+std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::string* error) {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+
+    fs::path lockPath = withSuffix(file, ".lock");
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setWhy(error, "cannot create lock file " + lockPath.string() + ": " + std::strerror(errno));
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        setWhy(error, err == EWOULDBLOCK ? std::string("save file is in use by another game process")
+                                         : "cannot lock " + lockPath.string() + ": " +
+                                               std::strerror(err));
+        return nullptr;
+    }
+    std::unique_ptr<SaveStore> s(new SaveStore(file, log, fd));
+
+    std::string why;
+    if (fs::exists(file, ec) && !existingFileSound(file, &why)) {
+        std::string moveWhy;
+        fs::path aside = moveAside(file, &moveWhy);
+        if (aside.empty()) {
+            setWhy(error, "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy);
+            log.write("save store: " + *error);
+            return nullptr;
+        }
+        fs::path bak = withSuffix(file, ".bak");
+        std::string bakWhy = "no backup";
+        bool restored = false;
+        if (fs::exists(bak, ec) && validate(bak, &bakWhy)) {
+            Conn b;
+            if (openDb(bak, SQLITE_OPEN_READONLY, b) == SQLITE_OK)
+                restored = copyDatabase(b.db, file, &bakWhy);
+            else
+                bakWhy = "cannot open the backup";
+        }
+        if (restored)
+            log.write("save file was damaged (" + why + "); moved to " + aside.string() +
+                      " and restored from backup");
+        else
+            log.write("save file was damaged (" + why + "); moved to " + aside.string() +
+                      "; backup not usable (" + bakWhy + "), starting a new empty save");
+    }
+
+    if (!s->connect(error)) return nullptr;
+    return s;
+}
+
+bool SaveStore::exec(const char* sql, std::string* why) {
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        setWhy(why, std::string(sql) + ": " + (msg ? msg : sqlite3_errstr(rc)));
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+bool SaveStore::connect(std::string* error) {
+    Conn c;
+    int rc = openDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c);
+    if (rc != SQLITE_OK) {
+        setWhy(error, "cannot open " + path_.string() + ": " + dbError(c.db, rc));
+        return false;
+    }
+    db_ = c.db;
+    c.db = nullptr;
+
+    Stmt jm;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &jm.s, nullptr);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(jm.s)) != SQLITE_ROW) {
+        setWhy(error, "cannot set WAL journal on " + path_.string() + ": " + dbError(db_, rc));
+        return false;
+    }
+    const unsigned char* mode = sqlite3_column_text(jm.s, 0);
+    if (!mode || std::strcmp(reinterpret_cast<const char*>(mode), "wal") != 0) {
+        setWhy(error, "WAL journal not available on " + path_.string());
+        return false;
+    }
+    std::string why;
+    if (!exec("PRAGMA synchronous=NORMAL", &why) || !exec(kCreateTable, &why)) {
+        setWhy(error, "cannot prepare " + path_.string() + ": " + why);
+        return false;
+    }
+    for (int t = 0; t < 3; ++t) {
+        rc = sqlite3_prepare_v3(db_, kUpsert[t], -1, SQLITE_PREPARE_PERSISTENT, &upsert_[t],
+                                nullptr);
+        if (rc != SQLITE_OK) {
+            setWhy(error, "cannot prepare store statement: " + dbError(db_, rc));
+            return false;
+        }
+    }
+    rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
+                                SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+    if (rc != SQLITE_OK) {
+        setWhy(error, "cannot prepare load statement: " + dbError(db_, rc));
+        return false;
+    }
+    return true;
+}
+
+void SaveStore::store(sqlite3_stmt* stmt, const std::string& key, const std::string& value) {
+    int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()),
+                               SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    int resetRc = sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE || resetRc != SQLITE_OK)
+        log_.write("save store: could not store key \"" + key +
+                   "\": " + dbError(db_, rc != SQLITE_DONE ? rc : resetRc));
+}
+
+void SaveStore::setInt(const std::string& key, int32_t v) {
+    store(upsert_[0], key, std::to_string(v));
+}
+
+void SaveStore::setFloat(const std::string& key, float v) {
+    // Shortest text that reads back as the same float, e.g. "0.3".
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    store(upsert_[1], key, std::string(buf, res.ptr));
+}
+
+void SaveStore::setString(const std::string& key, const std::string& v) {
+    store(upsert_[2], key, v);
+}
+
+std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
+    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()),
+                               SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+    int storedType = -1;
+    std::string value;
+    if (rc == SQLITE_ROW) {
+        storedType = sqlite3_column_int(select_, 0);
+        const unsigned char* t = sqlite3_column_text(select_, 1);
+        value.assign(t ? reinterpret_cast<const char*>(t) : "",
+                     static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc) +
+                   "; using " + defaultText(want));
+        return std::nullopt;
+    }
+    if (storedType != static_cast<int>(want)) {
+        log_.write("save store: key \"" + key + "\" holds " + typeName(storedType) +
+                   ", read as " + typeName(static_cast<int>(want)) + "; using " +
+                   defaultText(want));
+        return std::nullopt;
+    }
+    return value;
+}
+
+int32_t SaveStore::getInt(const std::string& key) {
+    auto text = load(key, Type::Int);
+    if (!text) return 0;
+    int32_t v = 0;
+    auto res = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (res.ec != std::errc() || res.ptr != text->data() + text->size()) {
+        log_.write("save store: key \"" + key + "\" holds unreadable int \"" + *text +
+                   "\"; using 0");
+        return 0;
+    }
+    return v;
+}
+
+float SaveStore::getFloat(const std::string& key) {
+    auto text = load(key, Type::Float);
+    if (!text) return 0.0f;
+    float v = 0.0f;
+    auto res = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (res.ec != std::errc() || res.ptr != text->data() + text->size()) {
+        log_.write("save store: key \"" + key + "\" holds unreadable float \"" + *text +
+                   "\"; using 0.0");
+        return 0.0f;
+    }
+    return v;
+}
+
+std::string SaveStore::getString(const std::string& key) {
+    auto text = load(key, Type::Text);
+    return text ? *text : std::string();
+}
+
+std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
+    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()),
+                               SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+    int t = rc == SQLITE_ROW ? sqlite3_column_int(select_, 0) : -1;
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc));
+    if (t < 0 || t > 2) return std::nullopt;
+    return static_cast<Type>(t);
+}
+
+bool SaveStore::exists(const std::string& key) {
+    int rc = sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()),
+                               SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(exists_);
+    sqlite3_reset(exists_);
+    sqlite3_clear_bindings(exists_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc));
+    return rc == SQLITE_ROW;
+}
+
+std::vector<std::string> SaveStore::keys() {
+    std::vector<std::string> out;
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key FROM kv ORDER BY key", -1, &st.s, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st.s, 0);
+            out.emplace_back(t ? reinterpret_cast<const char*>(t) : "",
+                             static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+        }
+    }
+    if (rc != SQLITE_DONE) log_.write("save store: could not list keys: " + dbError(db_, rc));
+    return out;
+}
+
+void SaveStore::deleteAll() {
+    std::string why;
+    if (!exec("DELETE FROM kv", &why)) log_.write("save store: could not delete the save: " + why);
+    fs::path bak = withSuffix(path_, ".bak");
+    std::error_code ec;
+    fs::remove(bak, ec);
+    removeSideFiles(bak);
+    lastBackup_.reset();
+}
+
+bool SaveStore::backupNow() {
+    std::string why;
+    if (!copyDatabase(db_, withSuffix(path_, ".bak"), &why)) {
+        log_.write("save store: backup of " + path_.string() + " failed: " + why);
+        return false;
+    }
+    return true;
+}
+
+void SaveStore::maybeBackup(double nowSeconds) {
+    if (lastBackup_ && nowSeconds - *lastBackup_ < kBackupIntervalSeconds) return;
+    // A failed backup waits for the next interval too, so it cannot flood the log.
+    lastBackup_ = nowSeconds;
+    backupNow();
+}
+
+bool SaveStore::exportTo(const fs::path& dest) {
+    std::string why;
+    if (!copyDatabase(db_, dest, &why)) {
+        log_.write("save store: export to " + dest.string() + " failed: " + why);
+        return false;
+    }
+    return true;
+}
+
+bool SaveStore::validate(const fs::path& candidate, std::string* why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(candidate, ec)) {
+        setWhy(why, "no such file: " + candidate.string());
+        return false;
+    }
+    Conn c;
+    int rc = openDb(candidate, SQLITE_OPEN_READONLY, c);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot open: " + dbError(c.db, rc));
+        return false;
+    }
+    if (!quickCheck(c.db, why)) return false;
+    return schemaState(c.db, why) == 1;
+}
+
+bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {
+    std::string reason;
+    if (!validate(candidate, &reason)) {
+        setWhy(why, reason);
+        log_.write("save store: rejected " + candidate.string() + ": " + reason);
+        return false;
+    }
+    {
+        Stmt attach;
+        std::string name = candidate.string();
+        int rc = sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS src", -1, &attach.s, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text(attach.s, 1, name.data(), static_cast<int>(name.size()),
+                                   SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = sqlite3_step(attach.s);
+        if (rc != SQLITE_DONE) {
+            reason = "cannot attach: " + dbError(db_, rc);
+            setWhy(why, reason);
+            log_.write("save store: import of " + candidate.string() + " failed: " + reason);
+            return false;
+        }
+    }
+    bool ok = exec("BEGIN IMMEDIATE", &reason);
+    if (ok) {
+        ok = exec("DELETE FROM main.kv", &reason) &&
+             exec("INSERT INTO main.kv(key, type, value) "
+                  "SELECT key, type, CAST(value AS TEXT) FROM src.kv",
+                  &reason) &&
+             exec("COMMIT", &reason);
+        if (!ok) {
+            std::string ignored;
+            exec("ROLLBACK", &ignored);
+        }
+    }
+    std::string detachWhy;
+    if (!exec("DETACH DATABASE src", &detachWhy))
+        log_.write("save store: could not detach the imported copy: " + detachWhy);
+    if (!ok) {
+        setWhy(why, reason);
+        log_.write("save store: import of " + candidate.string() + " failed: " + reason);
+    }
+    return ok;
+}
+
+}  // namespace qm

@@ -1,0 +1,57 @@
+#include "platform/ui/Animator.h"
+
+namespace qm {
+
+void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+    controller_ = std::move(c);
+    state_.clear();
+    time_ = 0;
+    choose();
+}
+
+const AnimState* Animator::currentState() const {
+    if (!controller_) return nullptr;
+    for (auto& s : controller_->states)
+        if (s.name == state_) return &s;
+    return nullptr;
+}
+
+void Animator::play(const std::string& state, float normalizedTime) {
+    if (!state.empty()) state_ = state;
+    time_ = normalizedTime;
+}
+
+void Animator::choose() {
+    if (!controller_ || controller_->states.empty()) return;
+    const AnimState* pick = nullptr;
+    for (auto& s : controller_->states)
+        if (!s.whenBool.empty() && getBool(s.whenBool)) {
+            pick = &s;
+            break;
+        }
+    if (!pick) {
+        // Keep a state that was played by name unless a parameter state takes over.
+        const AnimState* cur = currentState();
+        if (cur && cur->whenBool.empty()) return;
+        for (auto& s : controller_->states)
+            if (s.whenBool.empty()) {
+                pick = &s;
+                break;
+            }
+    }
+    if (pick && pick->name != state_) {
+        state_ = pick->name;
+        time_ = 0;
+    }
+}
+
+void Animator::update(float dt) {
+    choose();
+    const AnimState* s = currentState();
+    if (!s) return;
+    float len = s->length > 0 ? s->length : 1;
+    time_ += dt * speed / len;
+    if (s->loop && time_ >= 1) time_ -= static_cast<float>(static_cast<int>(time_));
+}
+
+}  // namespace qm

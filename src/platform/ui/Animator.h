@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+// What a state does to its object while it plays; the front-end draws it.
+enum class AnimEffect { None, Pulse, Flash, Fade, FadeIn, MoveUp, Shake, Spin, Bounce };
+
+struct AnimState {
+    std::string name;
+    float length = 1;  // seconds at speed 1
+    bool loop = true;
+    AnimEffect effect = AnimEffect::None;
+    float amount = 0.1f;            // strength of the effect
+    std::string whenBool;           // state is chosen while this parameter is true ("" = default)
+};
+
+// A set of states; the first state whose parameter is true plays, else the first default.
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimState> states;
+};
+
+// Boolean parameters, a current state with its normalised time, a speed and a controller.
+class Animator : public Component {
+public:
+    QM_COMPONENT(Animator)
+    float speed = 1;
+
+    std::shared_ptr<const AnimatorController> controller() const { return controller_; }
+    void setController(std::shared_ptr<const AnimatorController> c);
+    void setBool(const std::string& name, bool v) { bools_[name] = v; }
+    bool getBool(const std::string& name) const {
+        auto it = bools_.find(name);
+        return it != bools_.end() && it->second;
+    }
+    // Plays a state from the given normalised time ("" restarts the current state).
+    void play(const std::string& state, float normalizedTime = 0);
+    const std::string& state() const { return state_; }
+    // Time in the current state as a fraction of its length (grows past 1 when not looping).
+    float normalizedTime() const { return time_; }
+    const AnimState* currentState() const;
+
+    void update(float dt) override;
+
+private:
+    void choose();
+    std::shared_ptr<const AnimatorController> controller_;
+    std::map<std::string, bool> bools_;
+    std::string state_;
+    float time_ = 0;
+};
+
+}  // namespace qm
