@@ -61,8 +61,8 @@ TEST(EncodingTest, DoubleDecodesGeneralTextSeparatorsAndSpaces) {
 }
 
 TEST(EncodingTest, DoubleRejectsBadText) {
-    for (const char* bad : {"", "   ", "abc", "1.2.3", "12abc", ",123", "1,,2", "1,", "inf",
-                            "1.5,0", "--1", "E5"}) {
+    for (const char* bad :
+         {"", "   ", "abc", "1.2.3", "12abc", ",123", "1,,2", "1,", "inf", "1.5,0", "--1", "E5"}) {
         bool ok = true;
         EXPECT_EQ(decodeDouble(bad, &ok), 0.0) << bad;
         EXPECT_FALSE(ok) << bad;
@@ -70,8 +70,14 @@ TEST(EncodingTest, DoubleRejectsBadText) {
 }
 
 TEST(EncodingTest, DoubleRoundTripKeepsFifteenDigits) {
-    const double values[] = {15000.25, 1e300, -7.77e-200, 42, 3.14159265358979, 9.87654321e18,
-                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+    const double values[] = {15000.25,
+                             1e300,
+                             -7.77e-200,
+                             42,
+                             3.14159265358979,
+                             9.87654321e18,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min()};
     for (double v : values) {
         bool ok = false;
@@ -117,9 +123,10 @@ TEST(EncodingTest, DateTimeEncodesUtcAndLocalForms) {
 
 TEST(EncodingTest, DateTimeDecodesEveryFormToTheSameInstant) {
     const SysTime t = at(1798034709);
-    for (const char* text : {"2026-12-23T14:05:09Z", "2026-12-23T16:05:09+02:00",
-                             "2026-12-23T08:35:09-05:30", "2026-12-23T14:05:09",
-                             "2026-12-23 14:05:09Z", "2026-12-23T14:05:09.999Z", " 2026-12-23T14:05:09Z "}) {
+    for (const char* text :
+         {"2026-12-23T14:05:09Z", "2026-12-23T16:05:09+02:00", "2026-12-23T08:35:09-05:30",
+          "2026-12-23T14:05:09", "2026-12-23 14:05:09Z", "2026-12-23T14:05:09.999Z",
+          " 2026-12-23T14:05:09Z "}) {
         auto back = decodeDateTime(text);
         ASSERT_TRUE(back.has_value()) << text;
         EXPECT_EQ(*back, t) << text;
@@ -130,10 +137,10 @@ TEST(EncodingTest, DateTimeDecodesEveryFormToTheSameInstant) {
 }
 
 TEST(EncodingTest, DateTimeRejectsBadText) {
-    for (const char* bad : {"", "garbage", "2026-12-23", "2026-02-30T00:00:00Z",
-                            "2025-02-29T00:00:00Z", "2026-13-01T00:00:00Z", "2026-12-23T24:00:00Z",
-                            "2026-12-23T14:05:09+", "2026-12-23T14:05:09Q", "2026-12-23T14:5:09Z",
-                            "2026-12-23T14:05:09Z extra"}) {
+    for (const char* bad :
+         {"", "garbage", "2026-12-23", "2026-02-30T00:00:00Z", "2025-02-29T00:00:00Z",
+          "2026-13-01T00:00:00Z", "2026-12-23T24:00:00Z", "2026-12-23T14:05:09+",
+          "2026-12-23T14:05:09Q", "2026-12-23T14:5:09Z", "2026-12-23T14:05:09Z extra"}) {
         EXPECT_FALSE(decodeDateTime(bad).has_value()) << bad;
     }
 }

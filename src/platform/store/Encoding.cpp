@@ -17,7 +17,9 @@ std::string trimSpaces(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back.
 int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -194,8 +196,8 @@ double decodeDouble(const std::string& s, bool* ok) {
     if (clean.empty() || !(isDigit(clean[0]) || clean[0] == '.')) return 0;
 
     double v = 0;
-    auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v,
-                               std::chars_format::general);
+    auto res =
+        std::from_chars(clean.data(), clean.data() + clean.size(), v, std::chars_format::general);
     if (res.ptr != clean.data() + clean.size()) return 0;
     if (res.ec == std::errc::result_out_of_range) {
         // Fifteen digits can round just past the largest double ("1.79769313486232E+308");
@@ -208,7 +210,9 @@ double decodeDouble(const std::string& s, bool* ok) {
     return negative ? -v : v;
 }
 
-std::string encodeLong(int64_t v) { return std::to_string(v); }
+std::string encodeLong(int64_t v) {
+    return std::to_string(v);
+}
 
 int64_t decodeLong(const std::string& s, bool* ok) {
     if (ok) *ok = false;
@@ -222,7 +226,9 @@ int64_t decodeLong(const std::string& s, bool* ok) {
     return v;
 }
 
-std::string encodeDateTimeUtc(SysTime t) { return formatWallTime(toSeconds(t)) + "Z"; }
+std::string encodeDateTimeUtc(SysTime t) {
+    return formatWallTime(toSeconds(t)) + "Z";
+}
 
 std::string encodeDateTimeLocal(SysTime t, int offsetSeconds) {
     int offMinutes = offsetSeconds / 60;
@@ -246,8 +252,8 @@ std::optional<SysTime> decodeDateTime(const std::string& s) {
         !expect(t, p, ':') || !readDigits(t, p, 2, second))
         return std::nullopt;
     if (month < 1 || month > 12 || day < 1 ||
-        static_cast<unsigned>(day) > daysInMonth(year, static_cast<unsigned>(month)) ||
-        hour > 23 || minute > 59 || second > 59)
+        static_cast<unsigned>(day) > daysInMonth(year, static_cast<unsigned>(month)) || hour > 23 ||
+        minute > 59 || second > 59)
         return std::nullopt;
 
     // Fractions of a second are dropped, as the encoder does.
@@ -279,9 +285,9 @@ std::optional<SysTime> decodeDateTime(const std::string& s) {
     }
     if (p != t.size()) return std::nullopt;
 
-    int64_t secs = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) *
-                       86400 +
-                   int64_t{hour} * 3600 + int64_t{minute} * 60 + second - offset;
+    int64_t secs =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+        int64_t{hour} * 3600 + int64_t{minute} * 60 + second - offset;
     return SysTime(std::chrono::seconds(secs));
 }
 

@@ -35,18 +35,25 @@ const char* const kUpsert[3] = {
 
 const char* typeName(int t) {
     switch (t) {
-        case 0: return "int";
-        case 1: return "float";
-        case 2: return "text";
-        default: return "an unknown type";
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        case 2:
+            return "text";
+        default:
+            return "an unknown type";
     }
 }
 
 const char* defaultText(SaveStore::Type t) {
     switch (t) {
-        case SaveStore::Type::Int: return "0";
-        case SaveStore::Type::Float: return "0.0";
-        case SaveStore::Type::Text: return "\"\"";
+        case SaveStore::Type::Int:
+            return "0";
+        case SaveStore::Type::Float:
+            return "0.0";
+        case SaveStore::Type::Text:
+            return "\"\"";
     }
     return "the default";
 }
@@ -281,9 +288,9 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         ::close(fd);
-        setWhy(error, err == EWOULDBLOCK ? std::string("save file is in use by another game process")
-                                         : "cannot lock " + lockPath.string() + ": " +
-                                               std::strerror(err));
+        setWhy(error, err == EWOULDBLOCK
+                          ? std::string("save file is in use by another game process")
+                          : "cannot lock " + lockPath.string() + ": " + std::strerror(err));
         return nullptr;
     }
     std::unique_ptr<SaveStore> s(new SaveStore(file, log, fd));
@@ -293,7 +300,8 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
         std::string moveWhy;
         fs::path aside = moveAside(file, &moveWhy);
         if (aside.empty()) {
-            setWhy(error, "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy);
+            setWhy(error,
+                   "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy);
             log.write("save store: " + *error);
             return nullptr;
         }
@@ -379,8 +387,8 @@ bool SaveStore::connect(std::string* error) {
 void SaveStore::store(sqlite3_stmt* stmt, const std::string& key, const std::string& value) {
     int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()),
-                               SQLITE_STATIC);
+        rc =
+            sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     int resetRc = sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -405,8 +413,7 @@ void SaveStore::setString(const std::string& key, const std::string& v) {
 }
 
 std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
-    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()),
-                               SQLITE_STATIC);
+    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_);
     int storedType = -1;
     std::string value;
@@ -425,9 +432,8 @@ std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
         return std::nullopt;
     }
     if (storedType != static_cast<int>(want)) {
-        log_.write("save store: key \"" + key + "\" holds " + typeName(storedType) +
-                   ", read as " + typeName(static_cast<int>(want)) + "; using " +
-                   defaultText(want));
+        log_.write("save store: key \"" + key + "\" holds " + typeName(storedType) + ", read as " +
+                   typeName(static_cast<int>(want)) + "; using " + defaultText(want));
         return std::nullopt;
     }
     return value;
@@ -465,8 +471,7 @@ std::string SaveStore::getString(const std::string& key) {
 }
 
 std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
-    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()),
-                               SQLITE_STATIC);
+    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_);
     int t = rc == SQLITE_ROW ? sqlite3_column_int(select_, 0) : -1;
     sqlite3_reset(select_);
@@ -478,8 +483,7 @@ std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
 }
 
 bool SaveStore::exists(const std::string& key) {
-    int rc = sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()),
-                               SQLITE_STATIC);
+    int rc = sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(exists_);
     sqlite3_reset(exists_);
     sqlite3_clear_bindings(exists_);
@@ -579,9 +583,10 @@ bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {
     bool ok = exec("BEGIN IMMEDIATE", &reason);
     if (ok) {
         ok = exec("DELETE FROM main.kv", &reason) &&
-             exec("INSERT INTO main.kv(key, type, value) "
-                  "SELECT key, type, CAST(value AS TEXT) FROM src.kv",
-                  &reason) &&
+             exec(
+                 "INSERT INTO main.kv(key, type, value) "
+                 "SELECT key, type, CAST(value AS TEXT) FROM src.kv",
+                 &reason) &&
              exec("COMMIT", &reason);
         if (!ok) {
             std::string ignored;

@@ -1,0 +1,453 @@
+#include "platform/store/SaveStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "platform/store/Encoding.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveStoreTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "qm-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        file = dir / "SaveData.es2";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::unique_ptr<SaveStore> openStore() {
+        std::string error;
+        auto s = SaveStore::open(file, log, &error);
+        EXPECT_NE(s, nullptr) << error;
+        return s;
+    }
+
+    fs::path sibling(const std::string& suffix) const { return fs::path(file.string() + suffix); }
+
+    // Fills enough keys that the file spans many pages, then closes it cleanly.
+    void writeManyKeysAndClose(bool backup) {
+        auto s = openStore();
+        for (int i = 0; i < 3000; ++i) s->setInt("k" + std::to_string(i), i);
+        if (backup) {
+            ASSERT_TRUE(s->backupNow());
+        }
+        s->setInt("after-backup", 1);
+    }
+
+    void overwriteMiddle(const fs::path& p) {
+        auto size = fs::file_size(p);
+        ASSERT_GT(size, 32768u);
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size / 2 - 1000));
+        std::string junk(12000, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+
+    static void writeRandomBytes(const fs::path& p, size_t n) {
+        std::mt19937 gen(7);
+        std::string bytes(n, '\0');
+        for (auto& c : bytes) c = static_cast<char>(gen());
+        std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(n));
+    }
+
+    // A SQLite file made outside the store, from raw SQL.
+    static void makeSqliteFile(const fs::path& p, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        char* msg = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+        sqlite3_free(msg);
+        sqlite3_close(db);
+    }
+
+    fs::path dir;
+    fs::path file;
+    MemoryLog log;
+};
+
+TEST_F(SaveStoreTest, ValuesSurviveReopenByType) {
+    const std::string odd = "'; DROP TABLE kv; -- \"Çağrı\" ünlü";
+    {
+        auto s = openStore();
+        s->setInt("CRYSTAL", 42);
+        s->setInt("IntMax", std::numeric_limits<int32_t>::max());
+        s->setInt("IntMin", std::numeric_limits<int32_t>::min());
+        s->setFloat("Volume", 0.3f);
+        s->setFloat("Tiny", 1.17549435e-38f);
+        s->setFloat("Neg", -12345.678f);
+        s->setString("Name", odd);
+        s->setString("Empty", "");
+        s->setString("crystal", "other key: keys are case-sensitive");
+    }
+    auto s = openStore();
+    EXPECT_EQ(s->getInt("CRYSTAL"), 42);
+    EXPECT_EQ(s->getInt("IntMax"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(s->getInt("IntMin"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(s->getFloat("Volume"), 0.3f);
+    EXPECT_EQ(s->getFloat("Tiny"), 1.17549435e-38f);
+    EXPECT_EQ(s->getFloat("Neg"), -12345.678f);
+    EXPECT_EQ(s->getString("Name"), odd);
+    EXPECT_TRUE(s->exists("Empty"));
+    EXPECT_EQ(s->getString("Empty"), "");
+    EXPECT_EQ(s->typeOf("CRYSTAL"), SaveStore::Type::Int);
+    EXPECT_EQ(s->typeOf("Volume"), SaveStore::Type::Float);
+    EXPECT_EQ(s->typeOf("Name"), SaveStore::Type::Text);
+    EXPECT_EQ(s->keys(), (std::vector<std::string>{"CRYSTAL", "Empty", "IntMax", "IntMin", "Name",
+                                                   "Neg", "Tiny", "Volume", "crystal"}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, StoringReplacesValueAndType) {
+    auto s = openStore();
+    s->setString("X", "first");
+    s->setString("X", "second");
+    EXPECT_EQ(s->getString("X"), "second");
+    s->setInt("X", 5);
+    EXPECT_EQ(s->typeOf("X"), SaveStore::Type::Int);
+    EXPECT_EQ(s->getInt("X"), 5);
+    s->setFloat("X", 2.5f);
+    EXPECT_EQ(s->typeOf("X"), SaveStore::Type::Float);
+    EXPECT_EQ(s->getFloat("X"), 2.5f);
+    EXPECT_EQ(s->keys(), std::vector<std::string>{"X"});
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, MissingKeysGiveDefaultsQuietly) {
+    auto s = openStore();
+    s->setInt("present", 1);
+    EXPECT_EQ(s->getInt("GameTheme"), 0);
+    EXPECT_EQ(s->getFloat("GameTheme"), 0.0f);
+    EXPECT_EQ(s->getString("GameTheme"), "");
+    EXPECT_FALSE(s->exists("GameTheme"));
+    EXPECT_FALSE(s->typeOf("GameTheme").has_value());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, TypeMismatchLogsOneLineAndGivesDefault) {
+    auto s = openStore();
+    s->setString("YeniPara", "15000");
+    EXPECT_EQ(s->getInt("YeniPara"), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "save store: key \"YeniPara\" holds text, read as int; using 0");
+
+    struct Case {
+        SaveStore::Type stored;
+        SaveStore::Type read;
+        const char* storedName;
+        const char* readName;
+    };
+    using T = SaveStore::Type;
+    const Case cases[] = {{T::Text, T::Float, "text", "float"},
+                          {T::Int, T::Float, "int", "float"},
+                          {T::Int, T::Text, "int", "text"},
+                          {T::Float, T::Int, "float", "int"},
+                          {T::Float, T::Text, "float", "text"}};
+    for (const auto& c : cases) {
+        log.clear();
+        const std::string key = std::string("key_") + c.storedName + "_" + c.readName;
+        if (c.stored == T::Int) s->setInt(key, 7);
+        if (c.stored == T::Float) s->setFloat(key, 7.5f);
+        if (c.stored == T::Text) s->setString(key, "7");
+        if (c.read == T::Int) {
+            EXPECT_EQ(s->getInt(key), 0);
+        }
+        if (c.read == T::Float) {
+            EXPECT_EQ(s->getFloat(key), 0.0f);
+        }
+        if (c.read == T::Text) {
+            EXPECT_EQ(s->getString(key), "");
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << key;
+        const std::string& line = log.lines()[0];
+        EXPECT_NE(line.find("\"" + key + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string("holds ") + c.storedName), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string("read as ") + c.readName), std::string::npos) << line;
+        EXPECT_EQ(s->typeOf(key), c.stored);  // the stored value is left alone
+    }
+}
+
+TEST_F(SaveStoreTest, EncodedNumbersAndTimesKeepTheirValue) {
+    const int64_t big = std::numeric_limits<int64_t>::max();
+    const int64_t small = std::numeric_limits<int64_t>::min();
+    const SysTime when = SysTime(std::chrono::seconds(1798034709)) + std::chrono::milliseconds(640);
+    {
+        auto s = openStore();
+        s->setString("PEARL", encodeLong(big));
+        s->setString("Reputation", encodeLong(small));
+        s->setString("YeniPara", encodeDouble(123456789012345678901.0));
+        s->setString("LastQuit", encodeDateTimeUtc(when));
+        s->setString("LastQuitLocal", encodeDateTimeLocal(when, 3 * 3600));
+    }
+    auto s = openStore();
+    EXPECT_EQ(decodeLong(s->getString("PEARL")), big);
+    EXPECT_EQ(decodeLong(s->getString("Reputation")), small);
+    EXPECT_EQ(s->getString("YeniPara"), "1.23456789012346E+20");
+    EXPECT_EQ(decodeDouble(s->getString("YeniPara")), 1.23456789012346e20);
+    const SysTime whole = std::chrono::floor<std::chrono::seconds>(when);
+    EXPECT_EQ(decodeDateTime(s->getString("LastQuit")), whole);
+    EXPECT_EQ(decodeDateTime(s->getString("LastQuitLocal")), whole);
+}
+
+TEST_F(SaveStoreTest, SecondOpenOfTheSameFileFails) {
+    auto first = openStore();
+    std::string error;
+    MemoryLog otherLog;
+    EXPECT_EQ(SaveStore::open(file, otherLog, &error), nullptr);
+    EXPECT_EQ(error, "save file is in use by another game process");
+    first.reset();
+    EXPECT_NE(SaveStore::open(file, otherLog, &error), nullptr) << error;
+}
+
+TEST_F(SaveStoreTest, KilledWriterLosesNothingItReported) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        MemoryLog childLog;
+        auto s = SaveStore::open(file, childLog);
+        if (!s) _exit(2);
+        for (int32_t i = 0; i < 1000000; ++i) {
+            s->setInt("k" + std::to_string(i), i);
+            if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string bytes;
+    bool killed = false;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
+        bytes.append(buf, static_cast<size_t>(n));
+        if (!killed && bytes.size() >= 3000 * sizeof(int32_t)) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    const size_t reported = bytes.size() / sizeof(int32_t);
+    ASSERT_GE(reported, 3000u);
+    auto s = openStore();
+    for (size_t j = 0; j < reported; ++j) {
+        int32_t i;
+        std::memcpy(&i, bytes.data() + j * sizeof i, sizeof i);
+        ASSERT_EQ(i, static_cast<int32_t>(j));
+        ASSERT_TRUE(s->exists("k" + std::to_string(i))) << i;
+        ASSERT_EQ(s->getInt("k" + std::to_string(i)), i);
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, DamagedFileIsRestoredFromBackup) {
+    writeManyKeysAndClose(true);
+    overwriteMiddle(file);
+    auto s = openStore();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("restored from backup"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(fs::exists(sibling(".damaged-1")));
+    EXPECT_EQ(s->getInt("k0"), 0);
+    EXPECT_EQ(s->getInt("k1500"), 1500);
+    EXPECT_EQ(s->getInt("k2999"), 2999);
+    EXPECT_EQ(s->keys().size(), 3000u);
+    EXPECT_FALSE(s->exists("after-backup"));  // written after the backup: lost with the file
+    s->setInt("new", 1);
+    EXPECT_EQ(s->getInt("new"), 1);
+}
+
+TEST_F(SaveStoreTest, UnusableFileIsMovedAsideAndANewSaveStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveStoreTest&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage in the middle, no backup",
+         [](SaveStoreTest& t) {
+             t.writeManyKeysAndClose(false);
+             t.overwriteMiddle(t.file);
+         }},
+        {"garbage in the middle, damaged backup",
+         [](SaveStoreTest& t) {
+             t.writeManyKeysAndClose(true);
+             t.overwriteMiddle(t.file);
+             t.overwriteMiddle(t.sibling(".bak"));
+         }},
+        {"not a SQLite file", [](SaveStoreTest& t) { writeRandomBytes(t.file, 50000); }},
+        {"SQLite file with a foreign kv table",
+         [](SaveStoreTest& t) { makeSqliteFile(t.file, "CREATE TABLE kv(a, b);"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.damage(*this);
+        log.clear();
+        auto s = openStore();
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("starting a new empty save"), std::string::npos)
+            << log.lines()[0];
+        EXPECT_TRUE(fs::exists(sibling(".damaged-1")));
+        EXPECT_TRUE(s->keys().empty());
+        s->setInt("k1", 11);
+        s.reset();
+        log.clear();
+        s = openStore();
+        EXPECT_EQ(s->getInt("k1"), 11);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(SaveStoreTest, ExportValidatesAndImportsIntoAnotherStore) {
+    auto a = openStore();
+    a->setInt("CRYSTAL", 9);
+    a->setFloat("Volume", 0.75f);
+    a->setString("YeniPara", "1.5E+20");
+    const fs::path upload = dir / "upload.es2";
+    ASSERT_TRUE(a->exportTo(upload));
+    a->setInt("CRYSTAL", 10);  // after the export: not in the copy
+
+    std::string why;
+    EXPECT_TRUE(SaveStore::validate(upload, &why)) << why;
+
+    MemoryLog otherLog;
+    auto b = SaveStore::open(dir / "Other.es2", otherLog);
+    ASSERT_NE(b, nullptr);
+    b->setInt("OnlyInB", 1);
+    b->setString("CRYSTAL", "replaced with its type");
+    ASSERT_TRUE(b->importFrom(upload, &why)) << why;
+    EXPECT_EQ(b->keys(), (std::vector<std::string>{"CRYSTAL", "Volume", "YeniPara"}));
+    EXPECT_EQ(b->getInt("CRYSTAL"), 9);
+    EXPECT_EQ(b->getFloat("Volume"), 0.75f);
+    EXPECT_EQ(b->getString("YeniPara"), "1.5E+20");
+    EXPECT_TRUE(otherLog.lines().empty());
+    b->setInt("AfterImport", 2);
+    EXPECT_EQ(b->getInt("AfterImport"), 2);
+}
+
+TEST_F(SaveStoreTest, ValidateRejectsWrongFiles) {
+    const fs::path random = dir / "random.es2";
+    writeRandomBytes(random, 20000);
+    const fs::path noKv = dir / "nokv.es2";
+    makeSqliteFile(noKv, "CREATE TABLE other(key TEXT, type INTEGER, value TEXT);");
+    const fs::path wrongCols = dir / "cols.es2";
+    makeSqliteFile(wrongCols, "CREATE TABLE kv(key TEXT, value TEXT);");
+    const fs::path badType = dir / "type.es2";
+    makeSqliteFile(badType,
+                   "CREATE TABLE kv(key TEXT, type INTEGER, value TEXT);"
+                   "INSERT INTO kv VALUES('a', 9, 'x');");
+    const fs::path empty = dir / "empty.es2";
+    std::ofstream(empty).close();
+    for (const fs::path& p : {random, noKv, wrongCols, badType, empty, dir / "missing.es2"}) {
+        std::string why;
+        EXPECT_FALSE(SaveStore::validate(p, &why)) << p;
+        EXPECT_FALSE(why.empty()) << p;
+    }
+}
+
+TEST_F(SaveStoreTest, FailedImportChangesNothing) {
+    auto s = openStore();
+    s->setInt("CRYSTAL", 5);
+    s->setString("Name", "keep");
+
+    const fs::path random = dir / "random.es2";
+    writeRandomBytes(random, 20000);
+    const fs::path noKv = dir / "nokv.es2";
+    makeSqliteFile(noKv, "CREATE TABLE other(x);");
+    // Right shape but a NULL value: fails half way through the copy.
+    const fs::path nullValue = dir / "null.es2";
+    makeSqliteFile(nullValue,
+                   "CREATE TABLE kv(key TEXT, type INTEGER, value TEXT);"
+                   "INSERT INTO kv VALUES('a', 0, '1'), ('b', 0, NULL);");
+    for (const fs::path& p : {random, noKv, nullValue, dir / "missing.es2"}) {
+        SCOPED_TRACE(p.string());
+        log.clear();
+        std::string why;
+        EXPECT_FALSE(s->importFrom(p, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(s->keys(), (std::vector<std::string>{"CRYSTAL", "Name"}));
+        EXPECT_EQ(s->getInt("CRYSTAL"), 5);
+        EXPECT_EQ(s->getString("Name"), "keep");
+    }
+    s->setInt("StillWritable", 1);
+    EXPECT_EQ(s->getInt("StillWritable"), 1);
+}
+
+TEST_F(SaveStoreTest, DeleteAllStartsAFreshSave) {
+    {
+        auto s = openStore();
+        s->setInt("CRYSTAL", 5);
+        s->setString("YeniPara", "15000");
+        ASSERT_TRUE(s->backupNow());
+        ASSERT_TRUE(fs::exists(sibling(".bak")));
+        s->deleteAll();
+        EXPECT_TRUE(s->keys().empty());
+        EXPECT_FALSE(fs::exists(sibling(".bak")));
+        s->setInt("OyunailkGirismi", 1);
+    }
+    auto s = openStore();
+    EXPECT_EQ(s->keys(), std::vector<std::string>{"OyunailkGirismi"});
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, BackupHoldsTheStoreAndRunsAtMostEvery180Seconds) {
+    auto s = openStore();
+    s->setInt("CRYSTAL", 3);
+    const fs::path bak = sibling(".bak");
+    s->maybeBackup(1000.0);
+    ASSERT_TRUE(fs::exists(bak));
+    std::string why;
+    EXPECT_TRUE(SaveStore::validate(bak, &why)) << why;
+    EXPECT_FALSE(fs::exists(sibling(".bak.tmp")));
+
+    fs::remove(bak);
+    s->maybeBackup(1179.9);
+    EXPECT_FALSE(fs::exists(bak));
+    s->maybeBackup(1180.0);
+    EXPECT_TRUE(fs::exists(bak));
+
+    MemoryLog bakLog;
+    auto copy = SaveStore::open(bak, bakLog);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getInt("CRYSTAL"), 3);
+}
+
+TEST_F(SaveStoreTest, FailedWriteIsLogged) {
+    auto s = openStore();
+    s->setInt("CRYSTAL", 1);
+    // Another connection holding the write lock makes the store's write fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    s->setInt("CRYSTAL", 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("could not store key \"CRYSTAL\""), std::string::npos)
+        << log.lines()[0];
+    EXPECT_EQ(s->getInt("CRYSTAL"), 1);
+}
+
+}  // namespace
+}  // namespace qm
