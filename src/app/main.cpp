@@ -1,1 +1,125 @@
-int main() { return 0; }
+// Quillmoor: the window by default, or the headless runner with --headless.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/GameHost.h"
+#include "app/Runner.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/store/Encoding.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: quillmoor [--data-dir DIR] [--set name=value]...\n"
+    "       quillmoor --headless [--data-dir DIR] [--clock ISO8601] [--fps N] [--seed N]\n"
+    "                 [--lang en|ru|tr|es] [--net on|off] [--set name=value]... --script FILE|-\n";
+
+int usage(const std::string& why) {
+    std::cerr << "quillmoor: " << why << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qm::GameOptions opt;
+    bool headless = false;
+    std::string script;
+    bool haveScript = false;
+    int fps = 60;
+    bool clockSet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") headless = true;
+        else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (!value(v)) return usage("missing value for " + a);
+        else if (a == "--data-dir") opt.dataDir = v;
+        else if (a == "--config-dir") opt.configDir = v;
+        else if (a == "--content-dir") opt.contentDir = v;
+        else if (a == "--clock") {
+            auto t = qm::decodeDateTime(v);
+            if (!t) return usage("bad --clock value " + v);
+            opt.clock = *t;
+            clockSet = true;
+        } else if (a == "--fps") {
+            fps = std::atoi(v.c_str());
+            if (fps < 1 || fps > 1000) return usage("bad --fps value " + v);
+        } else if (a == "--seed") opt.seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--lang") {
+            if (v != "en" && v != "ru" && v != "tr" && v != "es" && v.size() != 2)
+                return usage("bad --lang value " + v);
+            opt.lang = v;
+        } else if (a == "--net") {
+            if (v != "on" && v != "off") return usage("--net takes on or off");
+            opt.net = v == "on";
+        } else if (a == "--set") opt.sets.push_back(v);
+        else if (a == "--script") {
+            haveScript = true;
+            if (v == "-") {
+                script.assign(std::istreambuf_iterator<char>(std::cin), {});
+            } else {
+                std::ifstream f(v);
+                if (!f) return usage("cannot read script " + v);
+                script.assign(std::istreambuf_iterator<char>(f), {});
+            }
+        } else return usage("unknown option " + a);
+    }
+
+    std::string error;
+    if (headless) {
+        if (!haveScript) return usage("--headless needs --script");
+        // A fixed start date keeps headless runs repeatable.
+        if (!clockSet) opt.clock = *qm::decodeDateTime("2026-01-01T12:00:00Z");
+        auto host = qm::GameHost::create(opt, &error);
+        if (!host) {
+            std::cerr << "quillmoor: " << error;
+            if (!error.empty() && error.back() != '\n') std::cerr << "\n";
+            return 2;
+        }
+        qm::Runner runner(*host, std::cout, fps);
+        runner.setScreenshot([](qm::Engine& e, const std::string& path, std::string* why) {
+            return qm::saveScreenshot(e, path, 540, 960, why);
+        });
+        int rc = runner.runScript(script);
+        host->quit();
+        return rc;
+    }
+
+    auto window = qm::SdlWindow::open("Quillmoor", 540, 960, &error);
+    if (!window) {
+        std::cerr << "quillmoor: cannot open the window: " << error << "\n";
+        return 1;
+    }
+    qm::MemoryLog audioLog(true);
+    auto audio = qm::SdlAudio::open(audioLog);
+    opt.audio = audio.get();
+    opt.echoLog = true;
+    auto host = qm::GameHost::create(opt, &error);
+    if (!host) {
+        std::cerr << "quillmoor: " << error;
+        if (!error.empty() && error.back() != '\n') std::cerr << "\n";
+        return 2;
+    }
+    qm::SdlWindow::Callbacks cb;
+    cb.frame = [&](float dt) { host->frame(dt); };
+    cb.onPause = [&] { host->pause(); };
+    cb.onResume = [&] { host->resume(); };
+    cb.onQuit = [&] { host->quit(); };
+    window->run(host->engine(), cb);
+    host->quit();
+    return 0;
+}

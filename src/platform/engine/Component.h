@@ -39,6 +39,9 @@ public:
     virtual void update(float /*dt*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // App lifecycle notifications, sent to every active component.
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
     // Class name for dumps and logs.
     virtual const char* typeName() const = 0;
 

@@ -213,6 +213,20 @@ void Engine::forEach(const std::function<void(GameObject&)>& fn) const {
     for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
+void Engine::notifyPause(bool paused) {
+    std::vector<Component*> list;
+    for (auto& r : roots_) collect(*r, list);
+    for (Component* c : list)
+        if (c->isActiveAndEnabled()) c->onApplicationPause(paused);
+}
+
+void Engine::notifyQuit() {
+    std::vector<Component*> list;
+    for (auto& r : roots_) collect(*r, list);
+    for (Component* c : list)
+        if (c->isActiveAndEnabled()) c->onApplicationQuit();
+}
+
 size_t Engine::objectCount() const {
     size_t n = 0;
     forEach([&](GameObject&) { ++n; });
@@ -291,8 +305,14 @@ void Engine::startRoutine(Component& owner, Routine r) {
         return;
     }
     RoutineEntry e{&owner, h, frame_, 0, false};
+    // The body may switch its owner off before its first co_await; stopRoutines must see it.
+    starting_.push_back(&e);
     resumeRoutine(e);
-    if (e.dead) return;
+    starting_.pop_back();
+    if (e.dead) {
+        if (e.h) e.h.destroy();
+        return;
+    }
     (inRoutinePhase_ ? newRoutines_ : routines_).push_back(e);
 }
 
@@ -324,6 +344,9 @@ void Engine::resumeRoutine(RoutineEntry& e) {
 }
 
 void Engine::stopRoutines(Component& owner) {
+    // Frames still running their first part are destroyed by startRoutine.
+    for (RoutineEntry* r : starting_)
+        if (r->owner == &owner) r->dead = true;
     for (auto* list : {&routines_, &newRoutines_})
         for (auto& r : *list)
             if (r.owner == &owner && !r.dead) {
@@ -402,7 +425,9 @@ void Engine::step(float dt) {
         auto& p = e.h.promise();
         bool ready = false;
         switch (p.kind) {
-            case WaitKind::Seconds: ready = time_ + 1e-9 >= e.resumeAt; break;
+            // Frame times are floats: their rounding adds up over a wait, so allow a few
+            // microseconds, far less than any frame.
+            case WaitKind::Seconds: ready = time_ + 1e-5 >= e.resumeAt; break;
             case WaitKind::NextFrame:
             case WaitKind::None: ready = true; break;
             case WaitKind::Until: ready = !p.until || p.until(); break;
@@ -411,11 +436,13 @@ void Engine::step(float dt) {
         RoutineEntry copy = e;
         resumeRoutine(copy);
         // The vector may not grow during the phase (new routines go aside), so e is valid.
-        if (e.dead && copy.h) {
-            copy.h.destroy();  // stopped while running
-            copy.h = {};
+        if (e.dead) {
+            // Stopped while running: destroy the frame once, and forget the stale handle.
+            if (copy.h) copy.h.destroy();
+            e.h = {};
+        } else {
+            e = copy;
         }
-        if (!e.dead) e = copy;
     }
     inRoutinePhase_ = false;
     for (auto& e : routines_)

@@ -136,6 +136,10 @@ public:
     // Objects in drawing order (what the renderer walks and hit testing reverses).
     void drawOrder(std::vector<GameObject*>& out) const;
 
+    // App lifecycle: tells every active component (pause, resume, quit).
+    void notifyPause(bool paused);
+    void notifyQuit();
+
     // Count of live objects (tests check effects clean up after themselves).
     size_t objectCount() const;
     // Count of component steps run in the last frame.
@@ -184,6 +188,7 @@ private:
     std::vector<Component*> pendingRemove_;
     std::vector<RoutineEntry> routines_;
     std::vector<RoutineEntry> newRoutines_;
+    std::vector<RoutineEntry*> starting_;  // routines running up to their first co_await
     bool inRoutinePhase_ = false;
     std::map<std::string, ResourceBuilder> resources_;
     std::map<std::string, SceneBuilder> scenes_;

@@ -32,7 +32,8 @@ void GameObject::propagateActive(bool was, bool now) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (now) {
-            if (engine_->buildDepth_ > 0) continue;  // the build scope's flush handles it
+            // Components made inside a build scope wait for its flush; older ones enable now.
+            if (engine_->buildDepth_ > 0 && !c->awoken_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->awake();
@@ -59,7 +60,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::removeComponent(Component* c) {
     if (!c || c->destroyed_) return;
-    engine_->pendingRemove_.push_back(c);
+    auto& pending = engine_->pendingRemove_;
+    // Removing twice in one frame must not free it twice.
+    if (std::find(pending.begin(), pending.end(), c) != pending.end()) return;
+    pending.push_back(c);
 }
 
 void GameObject::markDontDestroyOnLoad() {
@@ -193,7 +197,9 @@ GameObject* GameObject::findPath(std::string_view path) const {
             // A number selects a child by position.
             bool digits = !part.empty() && std::all_of(part.begin(), part.end(),
                                                        [](char ch) { return ch >= '0' && ch <= '9'; });
-            if (digits) next = o->child(static_cast<size_t>(std::stoul(std::string(part))));
+            // Longer numbers than any child count would overflow stoul.
+            if (digits && part.size() <= 9)
+                next = o->child(static_cast<size_t>(std::stoul(std::string(part))));
         }
         o = next;
         if (slash == std::string_view::npos) break;

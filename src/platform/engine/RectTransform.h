@@ -50,7 +50,8 @@ struct RectTransform {
         anchorMin = {0, 0};
         anchorMax = {1, 1};
         sizeDelta = {-(left + right), -(bottom + top)};
-        anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
+        // The anchored position is measured at the pivot, so margins depend on it.
+        anchoredPosition = {left - (left + right) * pivot.x, bottom - (bottom + top) * pivot.y};
     }
     void anchor(float ax, float ay) {
         anchorMin = anchorMax = {ax, ay};

@@ -28,6 +28,12 @@ void unfocusAll(Engine& e, InputField* keep) {
             }
     });
 }
+// The object held since pointer-down may have been destroyed in a later frame.
+bool inTree(const Engine& e, const GameObject* o) {
+    bool found = false;
+    if (o) e.forEach([&](GameObject& x) { found = found || &x == o; });
+    return found;
+}
 }  // namespace
 
 GameObject* UiInput::controlOf(GameObject* hit) {
@@ -70,6 +76,8 @@ void UiInput::release(GameObject& t, bool click) {
 }
 
 void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
+    if (pressed_ && !inTree(e, pressed_)) pressed_ = nullptr;
+    if (scroll_ && !inTree(e, scroll_)) scroll_ = nullptr;
     switch (ev.kind) {
         case Engine::PointerKind::Down: {
             down_ = true;

@@ -1,0 +1,453 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include "platform/store/Encoding.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiInput.h"
+#include "state/StaticRegistry.h"
+
+namespace qm {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Splits off the first n-1 words; the n-th part is the rest of the line.
+std::vector<std::string> words(const std::string& s, size_t n) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size() && out.size() + 1 < n) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i >= s.size()) break;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    std::string rest = trim(i < s.size() ? s.substr(i) : "");
+    if (!rest.empty()) out.push_back(rest);
+    return out;
+}
+
+bool asNumber(const std::string& s, double& out) {
+    std::string t = trim(s);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size();
+}
+
+struct Spec {
+    size_t minArgs, maxArgs;
+};
+
+const std::map<std::string, Spec>& commands() {
+    static const std::map<std::string, Spec> c = {
+        {"run", {1, 1}},    {"frames", {1, 1}},  {"fps", {1, 1}},    {"away", {1, 1}},
+        {"pause", {0, 0}},  {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
+        {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
+        {"scroll", {3, 3}}, {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
+        {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},
+    };
+    return c;
+}
+
+}  // namespace
+
+Runner::Runner(GameHost& host, std::ostream& out, int fps) : host_(host), out_(out), fps_(fps) {}
+
+bool Runner::parse(const std::string& raw, int number, Line& out, std::string& why) const {
+    std::string text = trim(raw);
+    auto it0 = commands().end();
+    std::string cmd = text.substr(0, text.find_first_of(" \t"));
+    it0 = commands().find(cmd);
+    if (it0 == commands().end()) {
+        why = "unknown command \"" + cmd + "\"";
+        return false;
+    }
+    const Spec& spec = it0->second;
+    std::string rest = trim(text.substr(cmd.size()));
+    out.number = number;
+    out.cmd = cmd;
+    out.args = spec.maxArgs == 0 ? std::vector<std::string>{} : words(rest, spec.maxArgs);
+    if (out.args.size() < spec.minArgs || out.args.size() > spec.maxArgs) {
+        why = cmd + " takes " + std::to_string(spec.minArgs) +
+              (spec.maxArgs != spec.minArgs ? " to " + std::to_string(spec.maxArgs) : "") +
+              " argument(s)";
+        return false;
+    }
+    double d = 0;
+    auto number_at = [&](size_t i) {
+        if (!asNumber(out.args[i], d)) {
+            why = cmd + ": \"" + out.args[i] + "\" is not a number";
+            return false;
+        }
+        return true;
+    };
+    if (cmd == "run" || cmd == "frames" || cmd == "fps" || cmd == "away") {
+        if (!number_at(0)) return false;
+        if (d < 0 || (cmd == "fps" && d < 1)) {
+            why = cmd + ": value out of range";
+            return false;
+        }
+    }
+    if (cmd == "hold" && !number_at(1)) return false;
+    if (cmd == "choose" && !number_at(1)) return false;
+    if (cmd == "scroll" && (!number_at(1) || !number_at(2))) return false;
+    if (cmd == "toggle" && out.args[1] != "on" && out.args[1] != "off") {
+        why = "toggle takes on or off";
+        return false;
+    }
+    if (cmd == "expect") {
+        static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~=", "has"};
+        bool ok = false;
+        for (const char* op : ops) ok = ok || out.args[1] == op;
+        if (!ok) {
+            why = "expect: unknown operator \"" + out.args[1] + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Runner::runScript(const std::string& script) {
+    std::vector<Line> lines;
+    std::istringstream in(script);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string t = trim(raw);
+        if (t.empty() || t[0] == '#') continue;
+        Line l;
+        std::string why;
+        if (!parse(t, number, l, why)) {
+            out_ << "line " << number << ": " << why << "\n";
+            return 2;
+        }
+        lines.push_back(std::move(l));
+    }
+    for (const Line& l : lines)
+        if (!execute(l)) break;
+    return failures_ > 0 ? 1 : 0;
+}
+
+void Runner::frames(long n) {
+    float dt = 1.0f / static_cast<float>(fps_);
+    for (long i = 0; i < n; ++i) host_.frame(dt);
+}
+
+void Runner::runSeconds(double s) {
+    frames(std::lround(s * fps_));
+}
+
+GameObject* Runner::resolve(const std::string& target, bool visibleOnly) {
+    Engine& e = host_.engine();
+    if (!target.empty() && target[0] == '@') {
+        std::string action = target.substr(1);
+        long index = 0;
+        size_t br = action.find('[');
+        if (br != std::string::npos && action.back() == ']') {
+            index = std::strtol(action.c_str() + br + 1, nullptr, 10);
+            action = action.substr(0, br);
+        }
+        GameObject* found = nullptr;
+        long seen = 0;
+        e.forEach([&](GameObject& o) {
+            if (found || o.pendingDestroy()) return;
+            auto* b = o.getComponent<Button>();
+            if (!b) return;
+            bool bound = false;
+            for (auto& l : b->listeners()) bound = bound || l.action == action;
+            if (!bound) return;
+            if (index > 0) {
+                if (++seen == index) found = &o;
+            } else if (o.activeInHierarchy()) {
+                found = &o;
+            }
+        });
+        return found;
+    }
+    return e.findPath(target, visibleOnly);
+}
+
+std::optional<std::string> Runner::evaluate(const std::string& expr) {
+    Engine& e = host_.engine();
+    if (expr == "scene") return e.activeScene();
+    if (expr == "played") {
+        if (!host_.recorder()) return std::nullopt;
+        return host_.recorder()->lastClip();
+    }
+    if (expr.rfind("key:", 0) == 0) {
+        std::string key = expr.substr(4);
+        SaveStore& s = host_.save();
+        auto type = s.typeOf(key);
+        if (!type) return std::nullopt;
+        switch (*type) {
+            case SaveStore::Type::Int: return std::to_string(s.getInt(key));
+            case SaveStore::Type::Float: return formatNumber(s.getFloat(key));
+            case SaveStore::Type::Text: return s.getString(key);
+        }
+    }
+    auto colon = expr.find(':');
+    if (colon != std::string::npos) {
+        std::string kind = expr.substr(0, colon);
+        GameObject* o = resolve(expr.substr(colon + 1), false);
+        if (kind == "active") return o && o->activeInHierarchy() && !o->pendingDestroy() ? "true" : "false";
+        if (!o) return std::nullopt;
+        if (kind == "text") {
+            if (auto* f = o->getComponent<InputField>()) return f->text();
+            if (auto* t = o->getComponent<Text>()) return t->text;
+            if (auto* t = o->getComponentInChildren<Text>()) return t->text;
+            return std::nullopt;
+        }
+        if (kind == "interactable") {
+            if (auto* b = o->getComponent<Button>()) return b->interactable ? "true" : "false";
+            return UiInput::usable(*o) ? "true" : "false";
+        }
+        if (kind == "value") {
+            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->value());
+            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->value());
+            if (auto* t = o->getComponent<Toggle>()) return t->isOn() ? "true" : "false";
+            if (auto* d = o->getComponent<Dropdown>()) return std::to_string(d->value());
+            if (auto* i = o->getComponent<Image>()) return formatNumber(i->fillAmount);
+            return std::nullopt;
+        }
+        if (kind == "max") {
+            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->maxValue());
+            return std::nullopt;
+        }
+        if (kind == "children") return std::to_string(o->childCount());
+        return std::nullopt;
+    }
+    if (expr == "objects") return std::to_string(e.objectCount());
+    if (expr == "time") return formatNumber(e.time());
+    if (expr == "clock") return encodeDateTimeUtc(e.clock().utcNow());
+    if (const auto* entry = StaticRegistry::all().find(expr)) return formatValue(entry->get());
+    return std::nullopt;
+}
+
+bool Runner::compare(const std::string& actual, const std::string& op, const std::string& expected) {
+    double a = 0, b = 0;
+    if (op == "has") return actual.find(expected) != std::string::npos;
+    bool numeric = asNumber(actual, a) && asNumber(expected, b);
+    if (op == "~=") {
+        if (!numeric) return actual == expected;
+        double scale = std::max({std::fabs(a), std::fabs(b), 1e-300});
+        return std::fabs(a - b) <= 1e-9 * scale;
+    }
+    int c = numeric ? (a < b ? -1 : (a > b ? 1 : 0)) : actual.compare(expected);
+    if (!numeric) c = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    if (op == "==") return c == 0;
+    if (op == "!=") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">") return c > 0;
+    if (op == ">=") return c >= 0;
+    return false;
+}
+
+bool Runner::setValue(const std::string& expr, const std::string& value, std::string& why) {
+    if (expr.rfind("key:", 0) == 0) {
+        std::string key = expr.substr(4);
+        std::string forced;
+        size_t c = key.find(':');
+        if (c != std::string::npos) {
+            forced = key.substr(c + 1);
+            key = key.substr(0, c);
+        }
+        SaveStore& s = host_.save();
+        auto type = s.typeOf(key);
+        std::string kind = forced;
+        if (kind.empty()) {
+            if (type) {
+                kind = *type == SaveStore::Type::Int ? "int" : *type == SaveStore::Type::Float ? "float" : "text";
+            } else {
+                double d = 0;
+                bool num = asNumber(value, d);
+                kind = num && value.find_first_of(".eE") == std::string::npos ? "int"
+                       : num && value.find('.') != std::string::npos        ? "float"
+                                                                            : "text";
+            }
+        }
+        double d = 0;
+        if (kind == "int") {
+            if (!asNumber(value, d) || d != std::floor(d)) {
+                why = "\"" + value + "\" is not a whole number";
+                return false;
+            }
+            s.setInt(key, static_cast<int32_t>(d));
+        } else if (kind == "float") {
+            if (!asNumber(value, d)) {
+                why = "\"" + value + "\" is not a number";
+                return false;
+            }
+            s.setFloat(key, static_cast<float>(d));
+        } else if (kind == "text") {
+            s.setString(key, value);
+        } else {
+            why = "unknown store type \"" + kind + "\"";
+            return false;
+        }
+        return true;
+    }
+    const auto* entry = StaticRegistry::all().find(expr);
+    if (!entry) {
+        why = "no value named \"" + expr + "\"";
+        return false;
+    }
+    if (!entry->set(value)) {
+        why = "\"" + value + "\" does not fit " + expr;
+        return false;
+    }
+    return true;
+}
+
+void Runner::dump(GameObject* root) {
+    std::function<void(GameObject&, int)> walk = [&](GameObject& o, int depth) {
+        out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name()
+             << (o.activeSelf() ? "" : " (inactive)");
+        for (auto& c : o.components()) {
+            out_ << " [" << c->typeName();
+            if (auto* t = dynamic_cast<Text*>(c.get())) out_ << " \"" << t->text << "\"";
+            if (auto* b = dynamic_cast<Button*>(c.get())) {
+                if (!b->action().empty()) out_ << " " << b->action();
+                if (!b->interactable) out_ << " off";
+            }
+            out_ << "]";
+        }
+        out_ << "\n";
+        for (auto& ch : o.children()) walk(*ch, depth + 1);
+    };
+    if (root) {
+        walk(*root, 0);
+        return;
+    }
+    for (auto& r : host_.engine().roots()) walk(*r, 0);
+}
+
+void Runner::actions() {
+    host_.engine().forEach([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.pendingDestroy()) return;
+        auto* b = o.getComponent<Button>();
+        if (!b) return;
+        out_ << o.path() << " " << (b->action().empty() ? "-" : b->action())
+             << (b->interactable ? "" : " (not interactable)") << "\n";
+    });
+}
+
+bool Runner::execute(const Line& l) {
+    const auto& a = l.args;
+    auto num = [&](size_t i) { return std::strtod(a[i].c_str(), nullptr); };
+    auto notice = [&](const std::string& msg) { out_ << "line " << l.number << ": notice: " << msg << "\n"; };
+    auto fail = [&](const std::string& msg) {
+        ++failures_;
+        out_ << "line " << l.number << ": " << msg << "\n";
+    };
+    const std::string& c = l.cmd;
+    if (c == "run") runSeconds(num(0));
+    else if (c == "frames") frames(static_cast<long>(num(0)));
+    else if (c == "fps") fps_ = static_cast<int>(num(0));
+    else if (c == "away") {
+        if (auto* sim = host_.simulatedClock()) sim->advance(num(0));
+        else notice("away needs the simulated clock");
+    } else if (c == "pause") host_.pause();
+    else if (c == "resume") host_.resume();
+    else if (c == "quit") {
+        host_.quit();
+        return false;
+    } else if (c == "tap" || c == "hold") {
+        GameObject* t = resolve(a[0]);
+        if (!t || !t->activeInHierarchy()) {
+            notice(a[0] + " is not visible; not pressed");
+            return true;
+        }
+        GameObject* control = UiInput::controlOf(t);
+        if (!control) control = t;
+        if (!UiInput::press(*control)) {
+            notice(a[0] + " is not interactable; not pressed");
+            return true;
+        }
+        if (c == "tap") frames(1);
+        else runSeconds(num(1));
+        UiInput::release(*control, true);
+        frames(1);
+    } else if (c == "type") {
+        GameObject* t = resolve(a[0]);
+        auto* f = t ? t->getComponentInChildren<InputField>() : nullptr;
+        if (!f || !t->activeInHierarchy() || f->readOnly) {
+            notice(a[0] + " is not a visible input field");
+            return true;
+        }
+        f->focused = true;
+        f->type(a[1]);
+        frames(1);
+    } else if (c == "toggle") {
+        GameObject* t = resolve(a[0]);
+        auto* g = t ? t->getComponentInChildren<Toggle>() : nullptr;
+        if (!g || !t->activeInHierarchy() || !g->interactable) {
+            notice(a[0] + " is not a usable toggle");
+            return true;
+        }
+        g->setIsOn(a[1] == "on");
+        frames(1);
+    } else if (c == "choose") {
+        GameObject* t = resolve(a[0]);
+        auto* d = t ? t->getComponentInChildren<Dropdown>() : nullptr;
+        if (!d || !t->activeInHierarchy() || !d->interactable) {
+            notice(a[0] + " is not a usable drop-down");
+            return true;
+        }
+        d->setValue(static_cast<int>(num(1)));
+        frames(1);
+    } else if (c == "scroll") {
+        GameObject* t = resolve(a[0]);
+        auto* s = t ? t->getComponentInChildren<ScrollView>() : nullptr;
+        if (!s || !t->activeInHierarchy()) {
+            notice(a[0] + " is not a visible scroll view");
+            return true;
+        }
+        s->scrollBy(static_cast<float>(num(1)), static_cast<float>(num(2)));
+        frames(1);
+    } else if (c == "print") {
+        auto v = evaluate(a[0]);
+        out_ << a[0] << " = " << (v ? *v : "none") << "\n";
+    } else if (c == "expect") {
+        auto v = evaluate(a[0]);
+        std::string actual = v ? *v : "none";
+        if (!compare(actual, a[1], a[2]))
+            fail("expect " + a[0] + " " + a[1] + " " + a[2] + " failed: actual " + actual);
+    } else if (c == "shot") {
+        std::string why;
+        if (!shot_) fail("shot: no renderer in this build");
+        else if (!shot_(host_.engine(), a[0], &why)) fail("shot " + a[0] + " failed: " + why);
+    } else if (c == "dump") {
+        GameObject* root = a.empty() ? nullptr : resolve(a[0], false);
+        if (!a.empty() && !root) notice(a[0] + " not found");
+        else dump(root);
+    } else if (c == "actions") actions();
+    else if (c == "set") {
+        std::string why;
+        if (!setValue(a[0], a[1], why)) fail("set " + a[0] + ": " + why);
+    }
+    return true;
+}
+
+}  // namespace qm

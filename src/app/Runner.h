@@ -1,0 +1,51 @@
+#pragma once
+// The headless automation runner: executes a script of commands against a GameHost.
+// Exit status: 0 when every expect held, 1 when one failed, 2 on a bad script.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+
+namespace qm {
+
+class Runner {
+public:
+    using Screenshot = std::function<bool(Engine&, const std::string& path, std::string* error)>;
+
+    Runner(GameHost& host, std::ostream& out, int fps = 60);
+    void setScreenshot(Screenshot s) { shot_ = std::move(s); }
+
+    // Checks every line first (2 on the first bad one), then runs them.
+    int runScript(const std::string& script);
+
+    // Pieces, for tests.
+    std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing
+    GameObject* resolve(const std::string& target, bool visibleOnly = true);
+    static bool compare(const std::string& actual, const std::string& op, const std::string& expected);
+
+private:
+    struct Line {
+        int number;
+        std::string cmd;
+        std::vector<std::string> args;  // the last one may hold the rest of the line
+    };
+    bool parse(const std::string& text, int number, Line& out, std::string& why) const;
+    // false: the run ends (quit).
+    bool execute(const Line& l);
+    void frames(long n);
+    void runSeconds(double s);
+    bool setValue(const std::string& expr, const std::string& value, std::string& why);
+    void dump(GameObject* root);
+    void actions();
+
+    GameHost& host_;
+    std::ostream& out_;
+    int fps_;
+    Screenshot shot_;
+    int failures_ = 0;
+};
+
+}  // namespace qm

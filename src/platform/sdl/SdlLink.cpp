@@ -1,2 +1,0 @@
-// Placeholder translation unit until the window back-end lands.
-namespace qm {}

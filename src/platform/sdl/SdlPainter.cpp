@@ -1,0 +1,317 @@
+#include "platform/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/SdlTextCache.h"
+
+namespace qm {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kCanvasH = 1920;
+
+Color mix(Color a, Color b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto m = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
+    };
+    return Color(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+}
+
+SDL_FPoint fp(Vec2 v) {
+    return SDL_FPoint{v.x, v.y};
+}
+
+// Soft outer edge: a band one pixel wide fading to transparent around a convex outline.
+void appendFeather(const std::vector<Vec2>& p, const std::vector<SDL_Color>& col, Vec2 centre,
+                   std::vector<SDL_Vertex>& out) {
+    size_t n = p.size();
+    std::vector<Vec2> en(n);  // outward normal of edge i -> i+1
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 d = p[(i + 1) % n] - p[i];
+        float len = std::hypot(d.x, d.y);
+        if (len < 1e-4f) continue;
+        Vec2 nn{d.y / len, -d.x / len};
+        Vec2 mid = (p[i] + p[(i + 1) % n]) * 0.5f;
+        if ((mid.x - centre.x) * nn.x + (mid.y - centre.y) * nn.y < 0) nn = nn * -1.0f;
+        en[i] = nn;
+    }
+    std::vector<Vec2> q(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 v = en[(i + n - 1) % n] + en[i];
+        float len = std::hypot(v.x, v.y);
+        if (len < 1e-4f) v = en[i], len = std::hypot(v.x, v.y);
+        if (len < 1e-4f) {
+            q[i] = p[i];
+            continue;
+        }
+        // Mitre of a one-pixel band, limited at sharp corners.
+        float cosHalf = std::max(0.5f, len / 2);
+        q[i] = p[i] + v * (1.0f / len / cosHalf);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        SDL_Color ci = col[i], cj = col[j];
+        SDL_Color ti = ci, tj = cj;
+        ti.a = 0;
+        tj.a = 0;
+        out.push_back({fp(p[i]), ci, {0, 0}});
+        out.push_back({fp(p[j]), cj, {0, 0}});
+        out.push_back({fp(q[j]), tj, {0, 0}});
+        out.push_back({fp(p[i]), ci, {0, 0}});
+        out.push_back({fp(q[j]), tj, {0, 0}});
+        out.push_back({fp(q[i]), ti, {0, 0}});
+    }
+}
+}  // namespace
+
+Affine Affine::rotate(float degCcw) {
+    float r = degCcw * kPi / 180.0f;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs, -sn, sn, cs, 0, 0};
+}
+
+Affine Affine::around(Vec2 p, float degCcw, float sx, float sy) {
+    return translate(p) * rotate(degCcw) * scale(sx, sy) * translate(p * -1.0f);
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* r, SdlTextCache& text) : r_(r), text_(text) {}
+
+void SdlPainter::setView(float scale, float offX, float offY) {
+    scale_ = scale;
+    offX_ = offX;
+    offY_ = offY;
+}
+
+Vec2 SdlPainter::toPixel(Vec2 canvas) const {
+    Vec2 q = m_.apply(canvas);
+    return {offX_ + q.x * scale_, offY_ + (kCanvasH - q.y) * scale_};
+}
+
+SDL_Color SdlPainter::finish(Color c) const {
+    auto up = [this](uint8_t v) {
+        return static_cast<uint8_t>(std::lround(v + (255.0f - v) * std::clamp(bright_, 0.f, 1.f)));
+    };
+    float a = std::clamp(c.a * alpha_, 0.0f, 255.0f);
+    return SDL_Color{up(c.r), up(c.g), up(c.b), static_cast<uint8_t>(std::lround(a))};
+}
+
+std::vector<Vec2> SdlPainter::roundedOutline(Rect r, float radius, int segs) {
+    std::vector<Vec2> out;
+    if (segs <= 0) {
+        out = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        return out;
+    }
+    float rad = std::clamp(radius, 0.0f, std::max(0.0f, std::min(r.w, r.h) / 2));
+    const Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad},
+                             {r.x + r.w - rad, r.y + r.h - rad},
+                             {r.x + rad, r.y + r.h - rad},
+                             {r.x + rad, r.y + rad}};
+    out.reserve(4 * (segs + 1));
+    for (int k = 0; k < 4; ++k) {
+        float a0 = -kPi / 2 + k * kPi / 2;
+        for (int i = 0; i <= segs; ++i) {
+            float a = a0 + (kPi / 2) * i / segs;
+            out.push_back({centres[k].x + rad * std::cos(a), centres[k].y + rad * std::sin(a)});
+        }
+    }
+    return out;
+}
+
+std::vector<Vec2> SdlPainter::ellipseOutline(Rect r, int segs) {
+    std::vector<Vec2> out;
+    out.reserve(segs);
+    Vec2 c = r.center();
+    for (int i = 0; i < segs; ++i) {
+        float a = 2 * kPi * i / segs;
+        out.push_back({c.x + r.w / 2 * std::cos(a), c.y + r.h / 2 * std::sin(a)});
+    }
+    return out;
+}
+
+int SdlPainter::cornerSegments(float radius) const {
+    float px = radius * scale_ * std::sqrt(std::fabs(m_.a * m_.d - m_.b * m_.c));
+    return std::clamp(static_cast<int>(px / 2.5f) + 2, 2, 16);
+}
+
+int SdlPainter::ellipseSegments(Rect r) const {
+    float px = std::max(r.w, r.h) * scale_ * std::sqrt(std::fabs(m_.a * m_.d - m_.b * m_.c)) / 2;
+    return std::clamp(static_cast<int>(px * 0.6f) + 8, 12, 96);
+}
+
+std::vector<Vec2> SdlPainter::clipHalfPlane(const std::vector<Vec2>& poly, Vec2 p, Vec2 n) {
+    std::vector<Vec2> out;
+    size_t cnt = poly.size();
+    for (size_t i = 0; i < cnt; ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % cnt];
+        float da = (a.x - p.x) * n.x + (a.y - p.y) * n.y;
+        float db = (b.x - p.x) * n.x + (b.y - p.y) * n.y;
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            float t = da / (da - db);
+            out.push_back(a + (b - a) * t);
+        }
+    }
+    return out;
+}
+
+void SdlPainter::fillConvex(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
+                            float yTop, bool soft) {
+    if (poly.size() < 3) return;
+    px_.clear();
+    std::vector<SDL_Color> col;
+    col.reserve(poly.size());
+    float span = yTop - yBottom;
+    for (const Vec2& v : poly) {
+        Vec2 q = toPixel(v);
+        if (!px_.empty() && std::fabs(q.x - px_.back().x) < 0.01f &&
+            std::fabs(q.y - px_.back().y) < 0.01f)
+            continue;
+        px_.push_back(q);
+        float t = span > 0 ? (v.y - yBottom) / span : 1;
+        col.push_back(finish(mix(bottom, top, t)));
+    }
+    while (px_.size() > 1 && std::fabs(px_.front().x - px_.back().x) < 0.01f &&
+           std::fabs(px_.front().y - px_.back().y) < 0.01f) {
+        px_.pop_back();
+        col.pop_back();
+    }
+    size_t n = px_.size();
+    if (n < 3) return;
+    Vec2 c{0, 0};
+    float cr = 0, cg = 0, cb = 0, ca = 0;
+    for (size_t i = 0; i < n; ++i) {
+        c = c + px_[i];
+        cr += col[i].r, cg += col[i].g, cb += col[i].b, ca += col[i].a;
+    }
+    float inv = 1.0f / static_cast<float>(n);
+    c = c * inv;
+    SDL_Color cc{static_cast<uint8_t>(cr * inv), static_cast<uint8_t>(cg * inv),
+                 static_cast<uint8_t>(cb * inv), static_cast<uint8_t>(ca * inv)};
+    verts_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        verts_.push_back({fp(c), cc, {0, 0}});
+        verts_.push_back({fp(px_[i]), col[i], {0, 0}});
+        verts_.push_back({fp(px_[j]), col[j], {0, 0}});
+    }
+    if (soft) appendFeather(px_, col, c, verts_);
+    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+}
+
+void SdlPainter::fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) {
+    if (outer.size() != inner.size() || outer.size() < 3) return;
+    SDL_Color sc = finish(c);
+    std::vector<Vec2> po, pi;
+    for (auto& v : outer) po.push_back(toPixel(v));
+    for (auto& v : inner) pi.push_back(toPixel(v));
+    verts_.clear();
+    size_t n = po.size();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        verts_.push_back({fp(po[i]), sc, {0, 0}});
+        verts_.push_back({fp(po[j]), sc, {0, 0}});
+        verts_.push_back({fp(pi[j]), sc, {0, 0}});
+        verts_.push_back({fp(po[i]), sc, {0, 0}});
+        verts_.push_back({fp(pi[j]), sc, {0, 0}});
+        verts_.push_back({fp(pi[i]), sc, {0, 0}});
+    }
+    // Soft outer edge, over the outline without repeated points.
+    std::vector<Vec2> clean;
+    for (auto& v : po)
+        if (clean.empty() ||
+            std::fabs(v.x - clean.back().x) + std::fabs(v.y - clean.back().y) > 0.01f)
+            clean.push_back(v);
+    if (clean.size() >= 3) {
+        Vec2 ctr{0, 0};
+        for (auto& v : clean) ctr = ctr + v;
+        ctr = ctr * (1.0f / static_cast<float>(clean.size()));
+        std::vector<SDL_Color> cols(clean.size(), sc);
+        appendFeather(clean, cols, ctr, verts_);
+    }
+    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+}
+
+void SdlPainter::fillRect(Rect r, Color c) {
+    fillConvex(roundedOutline(r, 0, 0), c, c, r.y, r.y + r.h, !m_.isAxisAligned());
+}
+
+void SdlPainter::fillRoundedRect(Rect r, float radius, Color c) {
+    fillConvex(roundedOutline(r, radius, cornerSegments(radius)), c, c, r.y, r.y + r.h);
+}
+
+void SdlPainter::gradientRoundedRect(Rect r, float radius, Color top, Color bottom) {
+    fillConvex(roundedOutline(r, radius, cornerSegments(radius)), top, bottom, r.y, r.y + r.h);
+}
+
+void SdlPainter::fillCircle(Vec2 centre, float radius, Color c) {
+    fillEllipse(Rect{centre.x - radius, centre.y - radius, radius * 2, radius * 2}, c);
+}
+
+void SdlPainter::fillEllipse(Rect r, Color c) {
+    fillConvex(ellipseOutline(r, ellipseSegments(r)), c, c, r.y, r.y + r.h);
+}
+
+void SdlPainter::line(Vec2 a, Vec2 b, float thickness, Color c) {
+    Vec2 d = b - a;
+    float len = std::hypot(d.x, d.y);
+    if (len < 1e-4f) return;
+    Vec2 n{-d.y / len * thickness / 2, d.x / len * thickness / 2};
+    fillConvex({a + n, b + n, b - n, a - n}, c, c, 0, 0);
+}
+
+void SdlPainter::triangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
+    fillConvex({a, b, c}, col, col, 0, 0);
+}
+
+void SdlPainter::gradientRect(Rect r, Color top, Color bottom) {
+    fillConvex(roundedOutline(r, 0, 0), top, bottom, r.y, r.y + r.h, !m_.isAxisAligned());
+}
+
+int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign h, VAlign v,
+                     bool bold, bool wrap, bool bestFit, Color outline) {
+    if (s.empty() || !text_.ready() || c.a == 0 || alpha_ <= 0) return 0;
+    int px = std::max(4, static_cast<int>(std::lround(size * scale_)));
+    int boxW = static_cast<int>(box.w * scale_), boxH = static_cast<int>(box.h * scale_);
+    const auto& lay = text_.layout(s, px, bold, wrap, bestFit, boxW, boxH);
+    float inv = 1.0f / scale_;
+    float height = static_cast<float>(lay.height) * inv;
+    float top = box.y + box.h;
+    if (v == VAlign::Middle) top = box.center().y + height / 2;
+    if (v == VAlign::Bottom) top = box.y + height;
+    float det = std::sqrt(std::fabs(m_.a * m_.d - m_.b * m_.c));
+    float angle = -std::atan2(m_.c, m_.a) * 180.0f / kPi;
+    bool straight = m_.isAxisAligned() && std::fabs(det - 1) < 1e-4f;
+    SDL_Color tc = finish(c);
+    SDL_Color oc = finish(outline);
+    int outlinePx = outline.a > 0 ? std::max(1, px / 14) : 0;
+    for (size_t i = 0; i < lay.lines.size(); ++i) {
+        const std::string& ln = lay.lines[i];
+        if (ln.empty()) continue;
+        auto body = text_.line(ln, lay.px, bold);
+        if (!body.tex) continue;
+        float lw = static_cast<float>(body.w) * inv;
+        float cx = box.center().x;
+        if (h == HAlign::Left) cx = box.x + lw / 2;
+        if (h == HAlign::Right) cx = box.x + box.w - lw / 2;
+        float cy = top - (static_cast<float>(i) + 0.5f) * lay.lineSkip * inv;
+        Vec2 pc = toPixel({cx, cy});
+        auto draw = [&](const SdlTextCache::Line& l, SDL_Color col) {
+            SDL_FRect dst{pc.x - l.w * det / 2, pc.y - l.h * det / 2, l.w * det, l.h * det};
+            if (straight) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+            SDL_SetTextureColorMod(l.tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(l.tex, col.a);
+            SDL_RenderCopyExF(r_, l.tex, nullptr, &dst, straight ? 0.0 : angle, nullptr,
+                              SDL_FLIP_NONE);
+        };
+        if (outlinePx > 0) {
+            auto ol = text_.line(ln, lay.px, bold, outlinePx);
+            if (ol.tex) draw(ol, oc);
+        }
+        draw(body, tc);
+    }
+    return lay.px;
+}
+
+}  // namespace qm

@@ -1,0 +1,95 @@
+#pragma once
+// Drawing primitives in canvas units (1080 x 1920, y up), mapped to the output through the
+// letterbox view and an affine transform (object rotation, animator effects). Shapes are
+// triangle meshes with a one-pixel soft edge, so they stay smooth at phone size.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Text.h"
+
+namespace qm {
+
+class SdlTextCache;
+
+// 2D affine map: (x, y) -> (a x + b y + tx, c x + d y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
+                c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
+    }
+    static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Affine rotate(float degCcw);
+    // Rotation and scale about a point.
+    static Affine around(Vec2 p, float degCcw, float sx, float sy);
+    bool isAxisAligned() const { return b == 0 && c == 0; }
+};
+
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* r, SdlTextCache& text);
+
+    // Letterbox: canvas units to output pixels.
+    void setView(float scale, float offX, float offY);
+    float viewScale() const { return scale_; }
+    Vec2 toPixel(Vec2 canvas) const;
+
+    // State applied to everything drawn next.
+    void setTransform(const Affine& m) { m_ = m; }
+    const Affine& transform() const { return m_; }
+    void setAlpha(float a) { alpha_ = a; }
+    float alpha() const { return alpha_; }
+    void setBrighten(float b) { bright_ = b; }
+    // Colour of the image being drawn, for sprite painters.
+    void setTint(Color c) { tint_ = c; }
+    Color tint() const { return tint_; }
+    SDL_Renderer* sdl() const { return r_; }
+
+    void fillRect(Rect r, Color c);
+    void fillRoundedRect(Rect r, float radius, Color c);
+    void fillCircle(Vec2 centre, float radius, Color c);
+    void fillEllipse(Rect r, Color c);
+    void line(Vec2 a, Vec2 b, float thickness, Color c);
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Color col);
+    void gradientRect(Rect r, Color top, Color bottom);
+    void gradientRoundedRect(Rect r, float radius, Color top, Color bottom);
+    // Text inside a box; returns the pixel size used (bestFit may shrink it).
+    int text(Rect box, const std::string& s, float size, Color c, HAlign h = HAlign::Center,
+             VAlign v = VAlign::Middle, bool bold = false, bool wrap = true, bool bestFit = true,
+             Color outline = Color(0, 0, 0, 0));
+
+    // Outlines (canvas units), for shapes built by the renderer.
+    static std::vector<Vec2> roundedOutline(Rect r, float radius, int segs);
+    static std::vector<Vec2> ellipseOutline(Rect r, int segs);
+    int cornerSegments(float radius) const;
+    int ellipseSegments(Rect r) const;
+    // Keeps the part of a convex polygon on the side of the line through p where
+    // dot(q - p, n) >= 0.
+    static std::vector<Vec2> clipHalfPlane(const std::vector<Vec2>& poly, Vec2 p, Vec2 n);
+
+    // Fills a convex polygon with a vertical gradient over [yBottom, yTop] (canvas).
+    void fillConvex(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
+                    float yTop, bool soft = true);
+    // Band between two outlines with the same number of points.
+    void fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c);
+
+private:
+    SDL_Color finish(Color c) const;
+
+    SDL_Renderer* r_;
+    SdlTextCache& text_;
+    float scale_ = 1, offX_ = 0, offY_ = 0;
+    Affine m_;
+    float alpha_ = 1, bright_ = 0;
+    Color tint_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<Vec2> px_;
+};
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+#pragma once
+// Fonts, line layout and rendered line textures for the window and the screenshots.
+// Lines are rendered white and tinted when drawn, so a colour change or a fade never
+// renders text again.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace qm {
+
+class SdlTextCache {
+public:
+    explicit SdlTextCache(SDL_Renderer* r, size_t maxTextures = 500);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    bool ready() const { return ok_; }
+
+    // Lines of a text laid out in a box of boxW x boxH pixels at px pixels. With bestFit
+    // the size shrinks until the text fits; px of the result is the size used.
+    struct Layout {
+        int px = 0;
+        int lineSkip = 0;
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        int width = 0, height = 0;
+    };
+    const Layout& layout(const std::string& text, int px, bool bold, bool wrap, bool bestFit,
+                         int boxW, int boxH);
+
+    struct Line {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+    };
+    // A white line texture; outlinePx > 0 gives the outline glyphs alone.
+    Line line(const std::string& text, int px, bool bold, int outlinePx = 0);
+
+    TTF_Font* font(int px, bool bold, int outlinePx = 0);
+    size_t textureCount() const { return lru_.size(); }
+
+private:
+    void wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out);
+    int measure(TTF_Font* f, const std::string& s);
+
+    SDL_Renderer* r_;
+    size_t max_;
+    bool ok_ = false;
+    bool initedTtf_ = false;
+    std::string regular_, boldPath_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Layout> layouts_;
+    struct Entry {
+        std::string key;
+        Line line;
+    };
+    std::list<Entry> lru_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace qm

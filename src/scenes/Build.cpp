@@ -1,0 +1,47 @@
+#include "scenes/Build.h"
+
+namespace qm::build {
+
+GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
+                 float x, float y, float w, float h) {
+    GameObject* o = e.createObject(name, parent);
+    o->rect().anchor(ax, ay);
+    o->rect().anchoredPosition = {x, y};
+    o->rect().sizeDelta = {w, h};
+    return o;
+}
+
+GameObject* fill(Engine& e, GameObject* parent, const std::string& name, float margin) {
+    GameObject* o = e.createObject(name, parent);
+    o->rect().stretch(margin, margin, margin, margin);
+    return o;
+}
+
+Image* image(GameObject* o, Color c, Image::Shape shape, float radius) {
+    auto* img = o->addComponent<Image>();
+    img->color = c;
+    img->shape = shape;
+    img->radius = radius;
+    return img;
+}
+
+Text* text(GameObject* o, const std::string& s, float size, Color c, HAlign align) {
+    auto* t = o->addComponent<Text>();
+    t->text = s;
+    t->fontSize = size;
+    t->color = c;
+    t->align = align;
+    return t;
+}
+
+Button* button(Engine& e, GameObject* parent, const std::string& name, const std::string& label,
+               float ax, float ay, float x, float y, float w, float h, Color c) {
+    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
+    image(o, c, Image::Shape::Rounded, 24);
+    auto* b = o->addComponent<Button>();
+    GameObject* t = fill(e, o, "Text", 8);
+    text(t, label, 44)->bold = true;
+    return b;
+}
+
+}  // namespace qm::build

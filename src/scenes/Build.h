@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers for scene builders: objects with placement and widgets in one call.
+#include <functional>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace qm::build {
+
+// An object anchored at (ax, ay) of its parent, offset by (x, y), of size (w, h).
+GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
+                 float x, float y, float w, float h);
+// An object filling its parent, less the given margins.
+GameObject* fill(Engine& e, GameObject* parent, const std::string& name, float margin = 0);
+Image* image(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 18);
+Text* text(GameObject* o, const std::string& s, float size, Color c = Color(255, 255, 255),
+           HAlign align = HAlign::Center);
+// A labelled button; the label is its child "Text".
+Button* button(Engine& e, GameObject* parent, const std::string& name, const std::string& label,
+               float ax, float ay, float x, float y, float w, float h, Color c);
+
+}  // namespace qm::build

@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct StoryCard {
+    std::string title, text, art;
+};
+
+// Everything the game reads from content/*.json, checked once at start.
+struct GameContent {
+    std::vector<StoryCard> story;
+
+    // Loads and checks every content file; false when any error was added (the game must
+    // not start then). All files are checked, so one run reports every fault.
+    static bool load(const std::filesystem::path& contentDir, GameContent& out,
+                     std::vector<std::string>& errors);
+};
+
+}  // namespace qm

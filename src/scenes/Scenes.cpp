@@ -1,0 +1,13 @@
+#include "scenes/Scenes.h"
+
+namespace qm {
+
+void registerScenes(Engine& e, const GameContent& content, const Settings& settings) {
+    e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
+    e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });
+    e.registerScene("Sahne", [&content, &settings](Engine& en) {
+        buildMainScene(en, content, settings);
+    });
+}
+
+}  // namespace qm

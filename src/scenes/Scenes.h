@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/content/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Color.h"
+#include "scenes/GameContent.h"
+
+namespace qm {
+
+// Registers every scene and resource of the game.
+void registerScenes(Engine& e, const GameContent& content, const Settings& settings);
+
+// Scene builders, one file each.
+void buildStartScene(Engine& e);
+void buildStoryScene(Engine& e, const GameContent& content);
+void buildMainScene(Engine& e, const GameContent& content, const Settings& settings);
+
+// Colours of the game's look.
+namespace palette {
+inline constexpr Color night = Color::hex(0x1B1733);
+inline constexpr Color dusk = Color::hex(0x3B2B63);
+inline constexpr Color panel = Color::hex(0x2A2350);
+inline constexpr Color gold = Color::hex(0xF4C542);
+inline constexpr Color mint = Color::hex(0x5AD7A0);
+inline constexpr Color coral = Color::hex(0xFF7A6B);
+inline constexpr Color sky = Color::hex(0x6EC6FF);
+inline constexpr Color cream = Color::hex(0xFFF4DC);
+inline constexpr Color ink = Color::hex(0x141026);
+}  // namespace palette
+
+}  // namespace qm

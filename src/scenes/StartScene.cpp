@@ -1,0 +1,107 @@
+#include "locale/SoundManager.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Slider.h"
+#include "scenes/Build.h"
+#include "scenes/Scenes.h"
+#include "state/CanvasSetter.h"
+#include "state/LoadingBarFill.h"
+#include "state/LoadingGameVersion.h"
+#include "state/StartSceneLoading.h"
+#include "state/ThemeCheck.h"
+
+namespace qm {
+
+namespace {
+std::shared_ptr<AnimatorController> pulse(const std::string& name, float length, float amount) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = name;
+    c->states.push_back({"Idle", length, true, AnimEffect::Pulse, amount, ""});
+    return c;
+}
+
+// The sound player with its three sources (effects, music, cash).
+void buildSoundManager(Engine& e) {
+    GameObject* o = e.createObject("SoundManager");
+    auto* sm = o->addComponent<SoundManager>();
+    auto source = [&](const char* name, bool music) {
+        GameObject* s = e.createObject(name, o);
+        auto* a = s->addComponent<AudioSource>();
+        a->isMusic = music;
+        a->loop = music;
+        a->volume = music ? 0.6f : 1.0f;
+        return a;
+    };
+    sm->efxSource = source("efxSource", false);
+    sm->musicSource = source("musicSource", true);
+    sm->CashSource = source("CashSource", false);
+}
+}  // namespace
+
+void buildStartScene(Engine& e) {
+    using namespace build;
+    buildSoundManager(e);
+
+    GameObject* canvas = e.createObject("StartCanvas");
+    canvas->rect().stretch();
+    auto* cs = canvas->addComponent<CanvasSetter>();
+    cs->_name = "StartScene";
+
+    GameObject* basic = fill(e, canvas, "BasicTheme");
+    auto* bg = image(basic, palette::dusk, Image::Shape::Rect);
+    bg->gradientTo = palette::night;
+    GameObject* halloween = fill(e, canvas, "HallowenTheme");
+    auto* hbg = image(halloween, Color::hex(0xE8742C), Image::Shape::Rect);
+    hbg->gradientTo = Color::hex(0x2B0F3A);
+    halloween->setActive(false);
+    auto* theme = canvas->addComponent<ThemeCheck>();
+    theme->BasicTheme = basic;
+    theme->HallowenTheme = halloween;
+
+    GameObject* sparks = fill(e, canvas, "Sparks");
+    auto* ps = sparks->addComponent<ParticleSystem>();
+    ps->fromBottom = true;
+    ps->rateOverTime = 6;
+    ps->lifetime = 6;
+    ps->speed = 140;
+    ps->color = palette::gold.withAlpha(120);
+
+    // The lab flask that stands for the game.
+    GameObject* logo = node(e, canvas, "Logo", 0.5f, 0.62f, 0, 0, 420, 420);
+    image(logo, palette::mint.withAlpha(60), Image::Shape::Circle);
+    logo->addComponent<Animator>()->setController(pulse("LogoPulse", 2.4f, 0.04f));
+    GameObject* neck = node(e, logo, "Neck", 0.5f, 0.5f, 0, 120, 90, 150);
+    image(neck, palette::cream, Image::Shape::Rounded, 20);
+    GameObject* bulb = node(e, logo, "Bulb", 0.5f, 0.5f, 0, -40, 280, 280);
+    image(bulb, palette::cream, Image::Shape::Circle);
+    GameObject* brew = node(e, bulb, "Brew", 0.5f, 0.5f, 0, -20, 230, 230);
+    auto* brewImg = image(brew, palette::mint, Image::Shape::Circle);
+    brewImg->gradientTo = Color::hex(0x2E9C74);
+
+    GameObject* title = node(e, canvas, "Title", 0.5f, 0.4f, 0, 0, 900, 160);
+    auto* t = text(title, "Quillmoor", 130, palette::gold);
+    t->bold = true;
+    t->outline = palette::ink;
+    GameObject* tagline = node(e, canvas, "Tagline", 0.5f, 0.4f, 0, -120, 900, 70);
+    text(tagline, "Heroes, labs and offices", 46, palette::cream);
+
+    GameObject* bar = node(e, canvas, "LoadingBar", 0.5f, 0.18f, 0, 0, 700, 40);
+    auto* slider = bar->addComponent<Slider>();
+    slider->fillColor = palette::gold;
+    slider->background = palette::ink;
+    auto* loading = bar->addComponent<LoadingBarFill>();
+    loading->slider = slider;
+    GameObject* loadingText = node(e, canvas, "LoadingText", 0.5f, 0.18f, 0, -60, 700, 60);
+    text(loadingText, "Loading...", 38, palette::cream);
+
+    GameObject* version = node(e, canvas, "Version", 0.5f, 0.0f, 0, 60, 900, 50);
+    auto* vlabel = text(version, "", 32, palette::cream.withAlpha(170));
+    version->addComponent<LoadingGameVersion>()->_version = vlabel;
+
+    GameObject* boot = e.createObject("Boot", canvas);
+    auto* sl = boot->addComponent<StartSceneLoading>();
+    sl->sahnemuzigi = AudioClip{"SahneMusic"};
+    sl->storymuzigi = AudioClip{"StoryMusic"};
+}
+
+}  // namespace qm

@@ -1,0 +1,20 @@
+#include "state/GoLevel.h"
+
+#include "locale/SoundManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+
+namespace qm {
+
+void GoLevel::start() {
+    _click = AudioClip{"music/click"};
+    if (!_btn) _btn = gameObject().getComponent<Button>();
+    if (_btn) _btn->bind("GoLevel.Click", [this] { Click(); });
+}
+
+void GoLevel::Click() {
+    if (SoundManager::instance) SoundManager::instance->RandomizeSfx({_click});
+    engine().loadSceneAsync(LevelName);
+}
+
+}  // namespace qm

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace qm {
+namespace {
+
+struct PngImage {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    Color at(int x, int y) const {
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+        return Color(rgb[i], rgb[i + 1], rgb[i + 2]);
+    }
+};
+
+bool readPng(const std::string& path, PngImage& out) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    img.format = PNG_FORMAT_RGB;
+    out.w = static_cast<int>(img.width);
+    out.h = static_cast<int>(img.height);
+    out.rgb.resize(PNG_IMAGE_SIZE(img));
+    bool ok = png_image_finish_read(&img, nullptr, out.rgb.data(), 0, nullptr) != 0;
+    png_image_free(&img);
+    return ok;
+}
+
+// Canvas point -> pixel of a 540 x 960 shot (exactly half the canvas, no bars).
+std::pair<int, int> shotPixel(Vec2 c) {
+    return {static_cast<int>(c.x / 2), static_cast<int>((1920 - c.y) / 2)};
+}
+
+class SdlScreenshot : public ::testing::Test {
+protected:
+    MemoryLog log;
+    SimulatedClock clock{SysTime{}};
+    FakeDevice device;
+    RecordingAudio audio;
+    std::unique_ptr<Engine> engine;
+
+    void SetUp() override {
+        EngineServices s;
+        s.clock = &clock;
+        s.log = &log;
+        s.device = &device;
+        s.audio = &audio;
+        engine = std::make_unique<Engine>(s);
+    }
+    GameObject* make(const char* name, Vec2 pos, Vec2 size, GameObject* parent = nullptr) {
+        GameObject* o = engine->createObject(name, parent);
+        o->rect().anchoredPosition = pos;
+        o->rect().sizeDelta = size;
+        return o;
+    }
+    std::string shotPath(const char* name) {
+        return (std::filesystem::temp_directory_path() / name).string();
+    }
+};
+
+TEST_F(SdlScreenshot, DrawsTheTreeIntoAPng) {
+    GameObject* panel = make("Panel", {-200, 500}, {400, 300});
+    auto* img = panel->addComponent<Image>();
+    img->color = Color(220, 60, 40);
+    img->shape = Image::Shape::Rect;
+
+    GameObject* label = make("Label", {0, 150}, {900, 160});
+    auto* t = label->addComponent<Text>();
+    t->text = "Hello Ğüşİ Привет";
+    t->fontSize = 72;
+    t->bold = true;
+    t->outline = Color(0, 0, 0, 200);
+
+    GameObject* btn = make("Buy", {0, -200}, {500, 160});
+    auto* bimg = btn->addComponent<Image>();
+    bimg->color = Color(60, 140, 230);
+    bimg->gradientTo = Color(30, 80, 170);
+    bimg->border = Color(255, 255, 255);
+    bimg->borderWidth = 6;
+    int clicks = 0;
+    btn->addComponent<Button>()->bind("Test.Buy", [&] { ++clicks; });
+    GameObject* btext = make("BuyText", {0, 0}, {460, 140}, btn);
+    btext->addComponent<Text>()->text = "Buy 1,2K";
+
+    GameObject* bar = make("Bar", {0, -500}, {800, 60});
+    auto* slider = bar->addComponent<Slider>();
+    slider->setValue(0.5f);
+
+    std::string path = shotPath("qm_sdl_screenshot.png");
+    std::remove(path.c_str());
+    std::string err;
+    ASSERT_TRUE(saveScreenshot(*engine, path, 540, 960, &err)) << err;
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    PngImage png;
+    ASSERT_TRUE(readPng(path, png));
+    EXPECT_EQ(png.w, 540);
+    EXPECT_EQ(png.h, 960);
+
+    auto [ix, iy] = shotPixel(panel->worldRect().center());
+    EXPECT_EQ(png.at(ix, iy), img->color);
+    Color bg = png.at(10, 10);
+    EXPECT_EQ(bg, SdlRenderer::kBackground);
+    EXPECT_NE(bg, img->color);
+
+    // Slider at one half: filled on the left part, background on the right part.
+    Rect br = bar->worldRect();
+    auto [lx, ly] = shotPixel({br.x + br.w * 0.25f, br.center().y});
+    auto [rx, ry] = shotPixel({br.x + br.w * 0.75f, br.center().y});
+    Color left = png.at(lx, ly), right = png.at(rx, ry);
+    EXPECT_GT(left.g, left.r + 40) << "fill colour is green";
+    EXPECT_EQ(right, slider->background);
+
+    // The text left glyph pixels in its rect: some bright pixels along its middle row.
+    Rect lr = label->worldRect();
+    int bright = 0;
+    for (float x = lr.x; x < lr.x + lr.w; x += 2) {
+        auto [px, py] = shotPixel({x, lr.center().y});
+        Color c = png.at(px, py);
+        if (c.r > 200 && c.g > 200 && c.b > 200) ++bright;
+    }
+    EXPECT_GT(bright, 5);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SdlScreenshot, ButtonStatesAndClipping) {
+    // Same button drawn idle, pressed and disabled: pressed is darker, disabled greyer.
+    const Color base(60, 160, 230);
+    Button* b[3];
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = make("B", {-300.0f + 300 * i, 0}, {200, 200});
+        auto* im = o->addComponent<Image>();
+        im->color = base;
+        im->shape = Image::Shape::Rect;
+        b[i] = o->addComponent<Button>();
+    }
+    b[1]->pressed = true;
+    b[2]->interactable = false;
+
+    // A clipping parent hides the part of its child outside it.
+    GameObject* view = make("View", {0, 600}, {200, 200});
+    view->clipChildren = true;
+    GameObject* inner = make("Inner", {150, 0}, {400, 100}, view);
+    auto* ii = inner->addComponent<Image>();
+    ii->color = Color(250, 250, 0);
+    ii->shape = Image::Shape::Rect;
+
+    std::string path = shotPath("qm_sdl_states.png");
+    ASSERT_TRUE(saveScreenshot(*engine, path));
+    PngImage png;
+    ASSERT_TRUE(readPng(path, png));
+    auto px = [&](GameObject* o, float dx = 0) {
+        auto [x, y] = shotPixel(o->worldRect().center() + Vec2{dx, 0});
+        return png.at(x, y);
+    };
+    Color idle = px(&b[0]->gameObject()), pressed = px(&b[1]->gameObject()),
+          off = px(&b[2]->gameObject());
+    EXPECT_EQ(idle, base);
+    EXPECT_LT(pressed.b, idle.b);
+    EXPECT_LT(pressed.g, idle.g);
+    // Disabled: colour channels closer together than the idle ones.
+    EXPECT_LT(std::abs(off.b - off.r), std::abs(idle.b - idle.r));
+
+    // Inside the viewport the child shows; right of it (still inside the child) it does not.
+    EXPECT_EQ(px(inner, -150), ii->color);
+    EXPECT_EQ(px(inner, 150), SdlRenderer::kBackground);
+}
+
+TEST(SdlLetterbox, MapsWindowPixelsToCanvas) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    ASSERT_NE(r, nullptr);
+    {
+        SdlRenderer view(r);
+        struct Case {
+            int w, h;
+        };
+        // Portrait exact, wide (bars left and right) and tall (bars top and bottom).
+        for (Case c : {Case{540, 960}, Case{1920, 1080}, Case{800, 2000}}) {
+            SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+            Vec2 mid = view.toCanvas(c.w / 2, c.h / 2, c.w, c.h);
+            EXPECT_NEAR(mid.x, 540, 3);
+            EXPECT_NEAR(mid.y, 960, 3);
+            // Round trip canvas -> pixel -> canvas.
+            Vec2 p = view.toPixel({100, 1800}, c.w, c.h);
+            Vec2 back = view.toCanvas(static_cast<int>(p.x), static_cast<int>(p.y), c.w, c.h);
+            EXPECT_NEAR(back.x, 100, 4);
+            EXPECT_NEAR(back.y, 1800, 4);
+        }
+        // Top-left of a portrait window is the canvas top-left (y up).
+        Vec2 tl = view.toCanvas(0, 0, 540, 960);
+        EXPECT_NEAR(tl.x, 0, 2);
+        EXPECT_NEAR(tl.y, 1920, 2);
+        // A wide window's corner lies in the bar left of the canvas.
+        Vec2 corner = view.toCanvas(0, 0, 1920, 1080);
+        EXPECT_LT(corner.x, 0);
+        Vec2 right = view.toCanvas(1919, 1079, 1920, 1080);
+        EXPECT_GT(right.x, 1080);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace qm
