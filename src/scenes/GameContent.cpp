@@ -47,6 +47,9 @@ bool GameContent::load(const std::filesystem::path& contentDir, GameContent& out
     const size_t before = errors.size();
     // One line per content file.
     loadStory(contentDir / "story.json", out.story, errors);
+    loadOfficeContent(contentDir, out.offices, errors);
+    loadLabContent(contentDir, out.lab, errors);
+    loadHeroContent(contentDir, out.heroes, errors);
     return errors.size() == before;
 }
 

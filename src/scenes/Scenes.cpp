@@ -3,6 +3,9 @@
 namespace qm {
 
 void registerScenes(Engine& e, const GameContent& content, const Settings& settings) {
+    registerLabResources(e, content);
+    registerOfficeResources(e, content);
+    registerHeroResources(e, content);
     e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
     e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });
     e.registerScene("Sahne", [&content, &settings](Engine& en) {

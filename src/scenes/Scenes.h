@@ -14,6 +14,20 @@ void buildStartScene(Engine& e);
 void buildStoryScene(Engine& e, const GameContent& content);
 void buildMainScene(Engine& e, const GameContent& content, const Settings& settings);
 
+// Panels of the main scene, each filled by its subsystem's builder (the panel object is
+// made, titled and given its close button by the main scene).
+void buildLabView(Engine& e, GameObject* panel, const GameContent& content);        // LabScreen.cpp
+void buildIdleShop(Engine& e, GameObject* panel, const GameContent& content);       // LabScreen.cpp
+void buildClickerShop(Engine& e, GameObject* panel, const GameContent& content);    // LabScreen.cpp
+void buildBlueprintShop(Engine& e, GameObject* panel, const GameContent& content);  // LabScreen.cpp
+void buildOfficeScreen(Engine& e, GameObject* panel, const GameContent& content);   // OfficeScreen.cpp
+void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);       // HeroScreens.cpp
+
+// Resources (made by path at run time) of each subsystem.
+void registerLabResources(Engine& e, const GameContent& content);
+void registerOfficeResources(Engine& e, const GameContent& content);
+void registerHeroResources(Engine& e, const GameContent& content);
+
 // Colours of the game's look.
 namespace palette {
 inline constexpr Color night = Color::hex(0x1B1733);

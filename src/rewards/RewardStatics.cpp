@@ -1,0 +1,29 @@
+#include "state/StaticRegistry.h"
+
+#include "rewards/HangiChestAciliyor.h"
+#include "rewards/PearlShopUi.h"
+#include "rewards/PowerUpTimers.h"
+#include "rewards/RewardBonuses.h"
+#include "rewards/SkillSystem.h"
+
+namespace qm {
+
+void registerRewardStatics(StaticRegistry& r) {
+    r.add("HangiChestAciliyor.ChestNum", &HangiChestAciliyor::ChestNum, int32_t(0));
+    r.add("PearlShopUi.idleEarningPearlYuzde", &PearlShopUi::idleEarningPearlYuzde, int32_t(0));
+    r.add("PearlShopUi.clickEarningPearlYuzde", &PearlShopUi::clickEarningPearlYuzde, int32_t(0));
+    r.add("PearlShopUi.powerupPearlYuzde", &PearlShopUi::powerupPearlYuzde, int32_t(0));
+    r.add("PearlShopUi.reputationEarningPearlYuzde", &PearlShopUi::reputationEarningPearlYuzde, int32_t(0));
+    r.add("PearlShopUi.combatEarningPearlYuzde", &PearlShopUi::combatEarningPearlYuzde, int32_t(0));
+    r.add("PowerUpTimers.doubleidleusing", &PowerUpTimers::doubleidleusing, int32_t(0));
+    r.add("PowerUpTimers.doubleofficeusing", &PowerUpTimers::doubleofficeusing, int32_t(0));
+    r.add("PowerUpTimers.doubleclickerusing", &PowerUpTimers::doubleclickerusing, int32_t(0));
+    r.add("PowerUpTimers.doublelevelusing", &PowerUpTimers::doublelevelusing, int32_t(0));
+    r.add("PowerUpTimers.doubleorderusing", &PowerUpTimers::doubleorderusing, int32_t(0));
+    r.add("RewardBonuses.Click10xBonus", &RewardBonuses::Click10xBonus, int32_t(1));
+    r.add("RewardBonuses.idle10xBonus", &RewardBonuses::idle10xBonus, int32_t(1));
+    r.add("RewardBonuses.Ofis10xBonus", &RewardBonuses::Ofis10xBonus, int32_t(1));
+    r.add("SkillSystem.reputation", &SkillSystem::reputation, int32_t(0));
+}
+
+}  // namespace qm
