@@ -421,8 +421,7 @@ void SdlRenderer::drawDropdownList(GameObject& o, const Node& n) {
     painter_.setBrighten(0);
     Rect r = o.worldRect();
     float rowH = r.h;
-    float total = rowH * static_cast<float>(d->options.size());
-    Rect list{r.x, r.y - total - 6, r.w, total};
+    Rect list = d->listRect();
     painter_.fillRoundedRect(inset(list, -4), 16, Color(0, 0, 0, 90));
     painter_.fillRoundedRect(list, 14, kFieldBox);
     for (size_t i = 0; i < d->options.size(); ++i) {

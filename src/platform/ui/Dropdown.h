@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 
@@ -20,6 +21,21 @@ public:
         if (v < 0 || v >= static_cast<int>(options.size()) || v == value_) return;
         value_ = v;
         if (onValueChanged) onValueChanged(v);
+    }
+
+    // The open list lies just below the box, one row of the box's height per option.
+    Rect listRect() const {
+        Rect r = gameObject().worldRect();
+        float total = r.h * static_cast<float>(options.size());
+        return Rect{r.x, r.y - total - 6, r.w, total};
+    }
+    // Option under p in the open list, or -1.
+    int optionAt(Vec2 p) const {
+        Rect list = listRect();
+        if (!expanded || !list.contains(p) || list.h <= 0) return -1;
+        float rowH = list.h / static_cast<float>(options.size());
+        int i = static_cast<int>((list.y + list.h - p.y) / rowH);
+        return i >= 0 && i < static_cast<int>(options.size()) ? i : -1;
     }
 
 private:

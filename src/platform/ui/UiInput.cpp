@@ -80,6 +80,19 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
     if (scroll_ && !inTree(e, scroll_)) scroll_ = nullptr;
     switch (ev.kind) {
         case Engine::PointerKind::Down: {
+            // An open drop-down list takes the press: an option is chosen, or it closes.
+            bool consumed = false;
+            e.forEach([&](GameObject& o) {
+                auto* d = o.getComponent<Dropdown>();
+                if (!d || !d->expanded || consumed) return;
+                int i = d->optionAt(ev.pos);
+                d->expanded = false;
+                if (i >= 0) {
+                    d->setValue(i);
+                    consumed = true;
+                }
+            });
+            if (consumed) break;
             down_ = true;
             dragging_ = false;
             downPos_ = lastPos_ = ev.pos;
