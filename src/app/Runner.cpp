@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -75,9 +76,8 @@ Runner::Runner(GameHost& host, std::ostream& out, int fps) : host_(host), out_(o
 
 bool Runner::parse(const std::string& raw, int number, Line& out, std::string& why) const {
     std::string text = trim(raw);
-    auto it0 = commands().end();
     std::string cmd = text.substr(0, text.find_first_of(" \t"));
-    it0 = commands().find(cmd);
+    auto it0 = commands().find(cmd);
     if (it0 == commands().end()) {
         why = "unknown command \"" + cmd + "\"";
         return false;
@@ -87,7 +87,9 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
     out.number = number;
     out.cmd = cmd;
     out.args = spec.maxArgs == 0 ? std::vector<std::string>{} : words(rest, spec.maxArgs);
-    if (out.args.size() < spec.minArgs || out.args.size() > spec.maxArgs) {
+    // Words after a command that takes none would be silently dropped otherwise.
+    bool extra = spec.maxArgs == 0 && !rest.empty();
+    if (extra || out.args.size() < spec.minArgs || out.args.size() > spec.maxArgs) {
         why = cmd + " takes " + std::to_string(spec.minArgs) +
               (spec.maxArgs != spec.minArgs ? " to " + std::to_string(spec.maxArgs) : "") +
               " argument(s)";
@@ -202,7 +204,7 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
         if (!type) return std::nullopt;
         switch (*type) {
             case SaveStore::Type::Int: return std::to_string(s.getInt(key));
-            case SaveStore::Type::Float: return formatNumber(s.getFloat(key));
+            case SaveStore::Type::Float: return formatFloat(s.getFloat(key));
             case SaveStore::Type::Text: return s.getString(key);
         }
     }
@@ -223,15 +225,14 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
             return UiInput::usable(*o) ? "true" : "false";
         }
         if (kind == "value") {
-            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->value());
-            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->value());
+            if (auto* s = o->getComponent<Slider>()) return formatFloat(s->value());
             if (auto* t = o->getComponent<Toggle>()) return t->isOn() ? "true" : "false";
             if (auto* d = o->getComponent<Dropdown>()) return std::to_string(d->value());
-            if (auto* i = o->getComponent<Image>()) return formatNumber(i->fillAmount);
+            if (auto* i = o->getComponent<Image>()) return formatFloat(i->fillAmount);
             return std::nullopt;
         }
         if (kind == "max") {
-            if (auto* s = o->getComponent<Slider>()) return formatNumber(s->maxValue());
+            if (auto* s = o->getComponent<Slider>()) return formatFloat(s->maxValue());
             return std::nullopt;
         }
         if (kind == "children") return std::to_string(o->childCount());
@@ -281,7 +282,7 @@ bool Runner::setValue(const std::string& expr, const std::string& value, std::st
                 kind = *type == SaveStore::Type::Int ? "int" : *type == SaveStore::Type::Float ? "float" : "text";
             } else {
                 double d = 0;
-                bool num = asNumber(value, d);
+                bool num = asNumber(value, d) && std::isfinite(d);
                 kind = num && value.find_first_of(".eE") == std::string::npos ? "int"
                        : num && value.find('.') != std::string::npos        ? "float"
                                                                             : "text";
@@ -289,8 +290,13 @@ bool Runner::setValue(const std::string& expr, const std::string& value, std::st
         }
         double d = 0;
         if (kind == "int") {
-            if (!asNumber(value, d) || d != std::floor(d)) {
+            if (!asNumber(value, d) || !std::isfinite(d) || d != std::floor(d)) {
                 why = "\"" + value + "\" is not a whole number";
+                return false;
+            }
+            // Casting an out-of-range double to int is undefined; refuse it.
+            if (d < INT32_MIN || d > INT32_MAX) {
+                why = "\"" + value + "\" does not fit a 32-bit int";
                 return false;
             }
             s.setInt(key, static_cast<int32_t>(d));

@@ -6,9 +6,42 @@
 
 namespace qm {
 
+class Animator;
+class GameObject;
+
 class GameManager : public Component {
 public:
     QM_COMPONENT(GameManager)
+
+    // The lab's tap: pays cash and experience and shows a coin at the tap point.
+    void TouchScreen();
+    void CreateTouchEffect();
+    // The coin in its hero-lab form, up and to the left of the tap point.
+    void CreateTouchEffectKahraman();
+    // Cash rain over the lab.
+    void CreateEffect();
+
+    // Start-up step: screen awake, player id and name panel for a nameless player.
+    void start() override;
+    // Tap-counter decay.
+    void update(float dt) override;
+
+    // Tap loop.
+    float ClickDusmeDeger = 0;
+    float clicktimer = 0;
+    bool idleClick = false;
+    bool started = false;
+    int32_t Uniqueid = 0;
+    // Scene references.
+    GameObject* _SetNameUi = nullptr;
+    Animator* _LabAnims = nullptr;
+    GameObject* EffectsParent = nullptr;
+    GameObject* touchposition = nullptr;
+    // The cash rain made last.
+    GameObject* Effect = nullptr;
+
+    // Collects the hero whose creation finished (defined with the heroes, GameManagerHero.cpp).
+    void HeroAndGunCollect();
 
     static inline double _Para = 0;
     static inline int32_t _Crystal = 0;

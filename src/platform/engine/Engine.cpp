@@ -26,6 +26,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 Engine::Engine(EngineServices services, uint64_t seed) : services_(services), random_(seed) {}
 
 Engine::~Engine() {
+    // Tear-down is a last destroy of everything, so singletons unregister themselves.
+    for (auto& r : roots_) destroyComponents(*r);
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
     for (auto& r : newRoutines_)
