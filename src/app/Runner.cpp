@@ -130,6 +130,7 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
 }
 
 int Runner::runScript(const std::string& script) {
+    failures_ = 0;  // each script's result is its own
     std::vector<Line> lines;
     std::istringstream in(script);
     std::string raw;

@@ -19,6 +19,18 @@ std::string formatNumber(double v) {
     return std::string(buf, r.ptr);
 }
 
+std::string formatFloat(float v) {
+    if (std::isnan(v) || std::isinf(v) || (v == std::floor(v) && std::fabs(v) < 1e17f))
+        return formatNumber(static_cast<double>(v));
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest round trip of the float
+    return std::string(buf, r.ptr);
+}
+
+StaticValue StaticRegistry::toValue(float v) {
+    return std::strtod(formatFloat(v).c_str(), nullptr);
+}
+
 std::string formatValue(const StaticValue& v) {
     if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     if (auto* d = std::get_if<double>(&v)) return formatNumber(*d);

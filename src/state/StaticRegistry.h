@@ -14,6 +14,8 @@ using StaticValue = std::variant<int64_t, double, bool, std::string>;
 
 // Shortest text that reads back to the same double ("15000", "0.1", "1.5e+20").
 std::string formatNumber(double v);
+// Shortest text that reads back to the same float ("0.3", not the double's digits).
+std::string formatFloat(float v);
 std::string formatValue(const StaticValue& v);
 
 class StaticRegistry {
@@ -46,7 +48,8 @@ private:
     static StaticValue toValue(int32_t v) { return static_cast<int64_t>(v); }
     static StaticValue toValue(int64_t v) { return v; }
     static StaticValue toValue(double v) { return v; }
-    static StaticValue toValue(float v) { return static_cast<double>(v); }
+    // Through its shortest text, so a float 0.3 shows as 0.3 and not 0.30000001192092896.
+    static StaticValue toValue(float v);
     static StaticValue toValue(bool v) { return v; }
     static StaticValue toValue(const std::string& v) { return v; }
     static bool fromText(const std::string& t, int32_t& out);
