@@ -1,5 +1,7 @@
 #include "state/StaticRegistry.h"
 
+#include "lab/OfflineinvestEarnings.h"
+#include "lab/TimeSave.h"
 #include "lab/idleEarner.h"
 #include "lab/itemSahneAyarlamasi.h"
 
@@ -28,6 +30,13 @@ void registerLabStatics(StaticRegistry& r) {
     r.add("itemSahneAyarlamasi.tablo3", &itemSahneAyarlamasi::tablo3, int32_t(0));
     r.add("itemSahneAyarlamasi.tablo4", &itemSahneAyarlamasi::tablo4, int32_t(0));
     r.add("itemSahneAyarlamasi.baslangic", &itemSahneAyarlamasi::baslangic, false);
+    r.add("TimeSave.timer", &TimeSave::timer, 0.0f);
+    r.add("OfflineinvestEarnings.TotalidleEarnings", &OfflineinvestEarnings::TotalidleEarnings,
+          0.0);
+    r.add("OfflineinvestEarnings.OfflineidleEarnings", &OfflineinvestEarnings::OfflineidleEarnings,
+          0.0);
+    r.add("OfflineinvestEarnings.acildi", &OfflineinvestEarnings::acildi, false);
+    r.add("OfflineinvestEarnings.collectedCash2", &OfflineinvestEarnings::collectedCash2, false);
 }
 
 }  // namespace qm

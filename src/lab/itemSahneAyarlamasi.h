@@ -6,6 +6,10 @@
 
 namespace qm {
 
+class GameObject;
+
+// The lab's decorations bought as blueprints: each flag that holds 1 shows its object.
+
 class itemSahneAyarlamasi : public Component {
 public:
     QM_COMPONENT(itemSahneAyarlamasi)
@@ -30,6 +34,40 @@ public:
     static inline int32_t tablo3 = 0;
     static inline int32_t tablo4 = 0;
     static inline bool baslangic = false;
+
+    // The decoration objects, in the order of the flags.
+    GameObject* FanusFareObj = nullptr;
+    GameObject* Tup1Obj = nullptr;
+    GameObject* KagitlarObj = nullptr;
+    GameObject* KumsaatiObj = nullptr;
+    GameObject* Tup2Obj = nullptr;
+    GameObject* MikroskopObj = nullptr;
+    GameObject* MedicineObj = nullptr;
+    GameObject* Tup3Obj = nullptr;
+    GameObject* PcObj = nullptr;
+    GameObject* ElementlerTopObj = nullptr;
+    GameObject* TiktokObj = nullptr;
+    GameObject* FireTupObj = nullptr;
+    GameObject* Tup5Obj = nullptr;
+    GameObject* MakineKalpObj = nullptr;
+    GameObject* BeyinObj = nullptr;
+    GameObject* tabloObj1 = nullptr;
+    GameObject* tabloObj2 = nullptr;
+    GameObject* tabloObj3 = nullptr;
+    GameObject* tabloObj4 = nullptr;
+
+    // Flag of blueprint card n (1 to 19), nullptr for cards that place no decoration.
+    static int32_t* flag(int cardNo);
+    // Decoration object of card n (1 to 19), nullptr otherwise.
+    GameObject* object(int cardNo) const;
+
+    void onEnable() override;
+    // Shows a decoration bought while the lab is on screen, without waiting for the next
+    // enabling.
+    void update(float dt) override;
+
+private:
+    void ShowBought();
 };
 
 }  // namespace qm

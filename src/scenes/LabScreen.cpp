@@ -1,11 +1,715 @@
+// The lab: the tap area with its coin effects, the decorations and minions, the two item
+// shops, the blueprint shop, the name panel and the offline payout panel.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "heroes/MinionsManager.h"
+#include "lab/BlueprintContent.h"
+#include "lab/CashRain.h"
+#include "lab/ClickeritemShop.h"
+#include "lab/ClickeritemsOpener.h"
+#include "lab/GenelShoppingRules.h"
+#include "lab/LabAnimationEvents.h"
+#include "lab/OfflineinvestEarnings.h"
+#include "lab/SatinAlinanPaketler.h"
+#include "lab/TapCoinEffect.h"
+#include "lab/TimeSave.h"
+#include "lab/idleEarner.h"
+#include "lab/idleitemShop.h"
+#include "lab/idleitemsOpener.h"
+#include "lab/itemSahneAyarlamasi.h"
+#include "locale/NameSettingS.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "scenes/Build.h"
 #include "scenes/Scenes.h"
+#include "state/GameManager.h"
+#include "ui/CoinCollectEffect.h"
 
 namespace qm {
 
-void registerLabResources(Engine&, const GameContent&) {}
-void buildLabView(Engine&, GameObject*, const GameContent&) {}
-void buildIdleShop(Engine&, GameObject*, const GameContent&) {}
-void buildClickerShop(Engine&, GameObject*, const GameContent&) {}
-void buildBlueprintShop(Engine&, GameObject*, const GameContent&) {}
+namespace {
+
+using namespace build;
+
+constexpr float kShopRowStep = 128.5f;
+constexpr float kShopRowHeight = 120;
+constexpr float kCardStep = 129;
+constexpr float kCardHeight = 120;
+constexpr float kCardIntroHeight = 310;
+
+// A shape that never takes the pointer (decorations and effects sit over the tap area).
+Image* deco(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x,
+            float y, float w, float h, Color c, Image::Shape shape = Image::Shape::Rounded,
+            float radius = 12) {
+    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
+    Image* img = image(o, c, shape, radius);
+    img->raycast = false;
+    return img;
+}
+
+Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& s, float ax,
+            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
+            HAlign align = HAlign::Center) {
+    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
+    return text(o, s, size, c, align);
+}
+
+std::shared_ptr<AnimatorController> oneState(const std::string& name, AnimEffect fx, float length,
+                                             float amount, bool loop) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = name;
+    c->states.push_back({name, length, loop, fx, amount, ""});
+    return c;
+}
+
+// A test tube in a rack: glass, liquid and a cork.
+void tube(Engine& e, GameObject* o, Color liquid) {
+    deco(e, o, "Glass", 0.5f, 0.5f, 0, 0, 40, 110, Color::hex(0xDDEEFF, 120), Image::Shape::Rounded,
+         20)
+        ->border = Color::hex(0xFFFFFF, 200);
+    deco(e, o, "Liquid", 0.5f, 0.5f, 0, -22, 32, 58, liquid, Image::Shape::Rounded, 16);
+    deco(e, o, "Cork", 0.5f, 0.5f, 0, 58, 36, 16, Color::hex(0x9B6B43), Image::Shape::Rect);
+}
+
+void frame(Engine& e, GameObject* o, Color a, Color b) {
+    auto* f =
+        deco(e, o, "Frame", 0.5f, 0.5f, 0, 0, 150, 120, Color::hex(0x8A5A2B), Image::Shape::Rect);
+    f->border = Color::hex(0x5A3A1B);
+    f->borderWidth = 6;
+    auto* art = deco(e, o, "Art", 0.5f, 0.5f, 0, 0, 122, 92, a, Image::Shape::Rect);
+    art->gradientTo = b;
+}
+
+// Draws lab decoration n (1 to 19) inside o, centred, about 120 units across.
+void drawDecoration(Engine& e, GameObject* o, int n) {
+    switch (n) {
+        case 1:  // mouse under a bell jar
+            deco(e, o, "Base", 0.5f, 0.5f, 0, -50, 110, 18, Color::hex(0x6B4B2B),
+                 Image::Shape::Rect);
+            deco(e, o, "Jar", 0.5f, 0.5f, 0, 0, 96, 100, Color::hex(0xCFE8FF, 90),
+                 Image::Shape::Rounded, 44)
+                ->border = Color::hex(0xFFFFFF, 220);
+            deco(e, o, "Mouse", 0.5f, 0.5f, 0, -28, 46, 28, Color::hex(0xC8C8D0),
+                 Image::Shape::Circle);
+            deco(e, o, "Ear", 0.5f, 0.5f, 14, -14, 16, 16, Color::hex(0xFFB3C0),
+                 Image::Shape::Circle);
+            break;
+        case 2:
+            tube(e, o, palette::mint);
+            break;
+        case 3:  // papers
+            for (int i = 0; i < 3; ++i) {
+                auto* p = deco(e, o, "Paper" + std::to_string(i), 0.5f, 0.5f, -14.0f + i * 14,
+                               -6.0f + i * 6, 80, 100, Color::hex(0xFAF6EA), Image::Shape::Rect);
+                p->border = Color::hex(0xB8B0A0);
+                p->borderWidth = 2;
+            }
+            for (int i = 0; i < 4; ++i)
+                deco(e, o, "Line" + std::to_string(i), 0.5f, 0.5f, 14, 28.0f - i * 16, 56, 5,
+                     Color::hex(0x7A8AA0), Image::Shape::Rect);
+            break;
+        case 4:  // hourglass
+            deco(e, o, "Top", 0.5f, 0.5f, 0, 54, 80, 12, Color::hex(0x8A5A2B), Image::Shape::Rect);
+            deco(e, o, "Bottom", 0.5f, 0.5f, 0, -54, 80, 12, Color::hex(0x8A5A2B),
+                 Image::Shape::Rect);
+            deco(e, o, "Upper", 0.5f, 0.5f, 0, 24, 60, 50, Color::hex(0xDDEEFF, 140),
+                 Image::Shape::Circle);
+            deco(e, o, "Lower", 0.5f, 0.5f, 0, -24, 60, 50, Color::hex(0xDDEEFF, 140),
+                 Image::Shape::Circle);
+            deco(e, o, "Sand", 0.5f, 0.5f, 0, -32, 44, 24, palette::gold, Image::Shape::Circle);
+            break;
+        case 5:
+            tube(e, o, palette::sky);
+            break;
+        case 6: {  // microscope
+            deco(e, o, "Foot", 0.5f, 0.5f, 0, -52, 90, 16, Color::hex(0x44495A),
+                 Image::Shape::Rect);
+            deco(e, o, "Arm", 0.5f, 0.5f, 18, -6, 16, 90, Color::hex(0x5B6275), Image::Shape::Rect);
+            auto* t = deco(e, o, "Tube", 0.5f, 0.5f, -6, 22, 26, 80, Color::hex(0xE0E4EE),
+                           Image::Shape::Rounded, 8);
+            t->gameObject().rect().rotation = 25;
+            deco(e, o, "Stage", 0.5f, 0.5f, -10, -22, 60, 10, Color::hex(0x2C3040),
+                 Image::Shape::Rect);
+            break;
+        }
+        case 7:  // medicine cabinet
+            deco(e, o, "Box", 0.5f, 0.5f, 0, 0, 100, 110, Color::hex(0xF4F4F8),
+                 Image::Shape::Rounded, 10)
+                ->border = Color::hex(0xB0B0C0);
+            deco(e, o, "CrossH", 0.5f, 0.5f, 0, 10, 56, 18, palette::coral, Image::Shape::Rect);
+            deco(e, o, "CrossV", 0.5f, 0.5f, 0, 10, 18, 56, palette::coral, Image::Shape::Rect);
+            break;
+        case 8:
+            tube(e, o, Color::hex(0xB07CFF));
+            break;
+        case 9:  // computer
+            deco(e, o, "Screen", 0.5f, 0.5f, 0, 12, 120, 80, Color::hex(0x2A2F45),
+                 Image::Shape::Rounded, 8)
+                ->border = Color::hex(0x9AA4C0);
+            deco(e, o, "Code", 0.5f, 0.5f, 0, 12, 100, 60, Color::hex(0x2FA36B), Image::Shape::Rect)
+                ->gradientTo = Color::hex(0x0B3B2A);
+            deco(e, o, "Stand", 0.5f, 0.5f, 0, -40, 24, 22, Color::hex(0x9AA4C0),
+                 Image::Shape::Rect);
+            deco(e, o, "Keys", 0.5f, 0.5f, 0, -54, 110, 12, Color::hex(0xC8CEDD),
+                 Image::Shape::Rounded, 4);
+            break;
+        case 10:  // element globe
+            deco(e, o, "Stand", 0.5f, 0.5f, 0, -52, 60, 14, Color::hex(0x8A5A2B),
+                 Image::Shape::Rect);
+            deco(e, o, "Globe", 0.5f, 0.5f, 0, 6, 100, 100, palette::sky, Image::Shape::Circle)
+                ->gradientTo = Color::hex(0x1E5AA8);
+            for (int i = 0; i < 4; ++i)
+                deco(e, o, "Cell" + std::to_string(i), 0.5f, 0.5f, -24.0f + (i % 2) * 48,
+                     -14.0f + static_cast<float>(i / 2) * 40, 26, 26,
+                     i % 2 ? palette::gold : palette::coral, Image::Shape::Rect);
+            break;
+        case 11:  // wall clock
+            deco(e, o, "Face", 0.5f, 0.5f, 0, 0, 90, 90, palette::cream, Image::Shape::Circle)
+                ->border = Color::hex(0x5A3A1B);
+            deco(e, o, "Hour", 0.5f, 0.5f, 0, 12, 8, 28, palette::ink, Image::Shape::Rect);
+            deco(e, o, "Minute", 0.5f, 0.5f, 14, 0, 32, 6, palette::ink, Image::Shape::Rect);
+            break;
+        case 12:  // fire tube
+            tube(e, o, Color::hex(0xFF8A3D));
+            deco(e, o, "Flame", 0.5f, 0.5f, 0, 82, 30, 36, Color::hex(0xFFC93D),
+                 Image::Shape::Circle)
+                ->gradientTo = Color::hex(0xFF4A1D);
+            break;
+        case 13:
+            tube(e, o, palette::gold);
+            break;
+        case 14:  // machine heart
+            deco(e, o, "LeftLobe", 0.5f, 0.5f, -20, 14, 56, 56, palette::coral,
+                 Image::Shape::Circle);
+            deco(e, o, "RightLobe", 0.5f, 0.5f, 20, 14, 56, 56, palette::coral,
+                 Image::Shape::Circle);
+            deco(e, o, "Point", 0.5f, 0.5f, 0, -12, 62, 62, palette::coral, Image::Shape::Rect)
+                ->gameObject()
+                .rect()
+                .rotation = 45;
+            deco(e, o, "Gear", 0.5f, 0.5f, 0, 6, 30, 30, Color::hex(0xC0C6D6), Image::Shape::Circle)
+                ->border = Color::hex(0x6A7080);
+            break;
+        case 15:  // brain in a jar
+            deco(e, o, "Jar", 0.5f, 0.5f, 0, 0, 100, 116, Color::hex(0xB8F0D8, 110),
+                 Image::Shape::Rounded, 22)
+                ->border = Color::hex(0xFFFFFF, 220);
+            deco(e, o, "Brain", 0.5f, 0.5f, 0, -4, 70, 56, Color::hex(0xFF9FB8),
+                 Image::Shape::Circle)
+                ->gradientTo = Color::hex(0xD86A8A);
+            deco(e, o, "Lid", 0.5f, 0.5f, 0, 58, 88, 14, Color::hex(0x6A7080), Image::Shape::Rect);
+            break;
+        case 16:
+            frame(e, o, Color::hex(0xF2C9A0), Color::hex(0x7A4A2A));
+            break;
+        case 17:
+            frame(e, o, palette::sky, palette::dusk);
+            break;
+        case 18:
+            frame(e, o, Color::hex(0x3A6EA5), Color::hex(0x16324F));
+            break;
+        case 19:
+            frame(e, o, Color::hex(0x8A4FFF), Color::hex(0x0B0A2A));
+            break;
+        default:
+            break;
+    }
+}
+
+// Where each decoration stands in the lab (anchor fractions of the lab view).
+struct DecoPlace {
+    float ax, ay;
+};
+constexpr DecoPlace kDecoPlaces[19] = {
+    {0.09f, 0.615f}, {0.19f, 0.615f}, {0.27f, 0.285f}, {0.70f, 0.615f}, {0.26f, 0.615f},
+    {0.83f, 0.305f}, {0.79f, 0.615f}, {0.33f, 0.615f}, {0.12f, 0.31f},  {0.24f, 0.14f},
+    {0.50f, 0.76f},  {0.94f, 0.615f}, {0.88f, 0.615f}, {0.76f, 0.14f},  {0.93f, 0.31f},
+    {0.14f, 0.88f},  {0.38f, 0.90f},  {0.62f, 0.90f},  {0.86f, 0.88f}};
+
+GameObject* minionFigure(Engine& e, GameObject* parent, const std::string& name, float ax) {
+    GameObject* m = node(e, parent, name, ax, 0.1f, 0, 0, 110, 130);
+    auto* anim = m->addComponent<Animator>();
+    anim->setController(oneState("Work", AnimEffect::Bounce, 0.6f, 0.12f, true));
+    deco(e, m, "Body", 0.5f, 0.5f, 0, -10, 90, 110, palette::gold, Image::Shape::Rounded, 44)
+        ->gradientTo = Color::hex(0xE0A020);
+    deco(e, m, "Goggle", 0.5f, 0.5f, 0, 20, 52, 52, Color::hex(0xC0C6D6), Image::Shape::Circle)
+        ->border = Color::hex(0x44495A);
+    deco(e, m, "Eye", 0.5f, 0.5f, 0, 20, 24, 24, palette::ink, Image::Shape::Circle);
+    deco(e, m, "Overall", 0.5f, 0.5f, 0, -42, 80, 40, Color::hex(0x3A6EA5), Image::Shape::Rounded,
+         14);
+    m->setActive(false);
+    return m;
+}
+
+GameObject* coinEffect(Engine& e, GameObject* parent, Color coinColour, const std::string& name) {
+    GameObject* fx = node(e, parent, name, 0.5f, 0.5f, 0, 0, 10, 10);
+    auto* life = fx->addComponent<TapCoinEffect>();
+    life->label = label(e, fx, "Amount", "$0", 0.5f, 0.5f, 0, 40, 260, 70, 46, palette::gold);
+    life->label->bold = true;
+    life->label->outline = palette::ink;
+    life->label->bestFit = false;
+    GameObject* coin = node(e, fx, "Coin", 0.5f, 0.5f, 0, 0, 56, 56);
+    auto* img = image(coin, coinColour, Image::Shape::Circle);
+    img->raycast = false;
+    img->border = Color::hex(0xB07A10);
+    img->borderWidth = 4;
+    coin->addComponent<Animator>()->setController(
+        oneState("Spin", AnimEffect::Pulse, 0.5f, 0.15f, true));
+    life->coin = coin->addComponent<CoinCollectEffect>();
+    return fx;
+}
+
+GameObject* cashRain(Engine& e, GameObject* parent) {
+    GameObject* rain = fill(e, parent, "CashYagmur");
+    rain->addComponent<CashRain>();
+    for (int i = 0; i < 16; ++i) {
+        float x = e.random().range(0.04f, 0.96f);
+        float y = e.random().range(0.0f, 260.0f);
+        GameObject* bill = node(e, rain, "Bill" + std::to_string(i), x, 1, 0, 60 + y, 90, 46);
+        auto* img = image(bill, Color::hex(0x3FBF6F), Image::Shape::Rounded, 6);
+        img->raycast = false;
+        img->border = Color::hex(0x1F7F3F);
+        img->borderWidth = 3;
+        text(fill(e, bill, "Sign"), "$", 32, Color::hex(0xE8FFE8))->bold = true;
+    }
+    return rain;
+}
+
+// The name panel shown to a player without a name.
+GameObject* buildNamePanel(Engine& e) {
+    GameObject* root = e.createObject("SetNameCanvas");
+    root->rect().stretch();
+    root->sortingOrder = 100;
+    image(root, palette::ink.withAlpha(200), Image::Shape::Rect);
+    GameObject* panel = node(e, root, "NamePanel", 0.5f, 0.55f, 0, 0, 900, 620);
+    image(panel, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
+    auto* ns = panel->addComponent<NameSettingS>();
+    label(e, panel, "Title", "Welcome, scientist!", 0.5f, 1, 0, -80, 820, 90, 58, palette::gold)
+        ->bold = true;
+    label(e, panel, "Hint", "Choose a name for your lab (3 letters or more)", 0.5f, 1, 0, -170, 820,
+          70, 36);
+    GameObject* field = node(e, panel, "NameField", 0.5f, 0.5f, 0, -10, 760, 110);
+    image(field, palette::cream, Image::Shape::Rounded, 20);
+    ns->_field = field->addComponent<InputField>();
+    ns->_field->placeholder = "Your name";
+    ns->_field->characterLimit = 16;
+    ns->_setname =
+        button(e, panel, "SetNameButton", "Start", 0.5f, 0, 0, 110, 420, 120, palette::mint);
+    ns->_setname->interactable = false;
+    ns->_setname->bind("NameSettingS.SetName", [ns] { ns->SetName(); });
+    root->setActive(false);
+    return root;
+}
+
+// The payout panel for the time the game was closed.
+void buildOfflinePanel(Engine& e) {
+    GameObject* root = e.createObject("OfflineEarnings");
+    root->rect().stretch();
+    root->sortingOrder = 90;
+    GameObject* area = fill(e, root, "CollectArea");
+    image(fill(e, area, "Dim"), palette::ink.withAlpha(190), Image::Shape::Rect);
+    GameObject* win = node(e, area, "Window", 0.5f, 0.5f, 0, 0, 900, 760);
+    image(win, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
+    label(e, win, "Title", "While you were away", 0.5f, 1, 0, -80, 820, 90, 56, palette::gold)
+        ->bold = true;
+    GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 60, 700, 180);
+    image(box, palette::night, Image::Shape::Rounded, 28);
+    text(fill(e, box, "Amount", 10), "$0", 86, palette::gold)->bold = true;
+    button(e, win, "CollectButton", "Collect", 0.5f, 0, -200, 110, 340, 130, palette::mint);
+    Button* twice =
+        button(e, win, "Collect2xButton", "Collect x2", 0.5f, 0, 200, 110, 340, 130, palette::gold);
+    auto* off = root->addComponent<OfflineinvestEarnings>();
+    off->_collectarea = area;
+    twice->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });
+    area->setActive(false);
+}
+
+// The upgrade burst over a row's upgrade face.
+GameObject* upgradeBurst(Engine& e, GameObject* parent, float w, float h) {
+    GameObject* fx = node(e, parent, "Effect", 0.5f, 0.5f, 0, 0, w, h);
+    auto* img = image(fx, Color::hex(0xFFF0A0, 160), Image::Shape::Rounded, 24);
+    img->raycast = false;
+    auto* anim = fx->addComponent<Animator>();
+    anim->setController(oneState("Burst", AnimEffect::Fade, 0.45f, 0, false));
+    anim->setEnabled(false);
+    fx->setActive(false);
+    return fx;
+}
+
+// A button whose label is not its first child (the row effect paths count children).
+Button* rowButton(Engine& e, GameObject* parent, const std::string& name, float ax, float x,
+                  float w, float h, Color c) {
+    GameObject* o = node(e, parent, name, ax, 0.5f, x, 0, w, h);
+    image(o, c, Image::Shape::Rounded, 22);
+    return o->addComponent<Button>();
+}
+
+Color rowColour(size_t i) {
+    static const Color kIcons[] = {palette::mint, palette::sky,         palette::coral,
+                                   palette::gold, Color::hex(0xB07CFF), Color::hex(0xFF9FB8)};
+    return kIcons[i % 6];
+}
+
+GameObject* shopList(Engine& e, GameObject* body, float top, size_t rows) {
+    GameObject* view = e.createObject("List", body);
+    view->rect().stretch(20, 20, 20, top);
+    auto* sv = view->addComponent<ScrollView>();
+    GameObject* list = e.createObject("Rows", view);
+    list->rect().anchorMin = {0, 1};
+    list->rect().anchorMax = {1, 1};
+    list->rect().pivot = {0, 1};
+    list->rect().anchoredPosition = {0, 0};
+    list->rect().sizeDelta = {0, static_cast<float>(rows) * kShopRowStep + 50};
+    sv->content = list;
+    return list;
+}
+
+GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
+    GameObject* row = node(e, list, "Row" + std::to_string(i), 0.5f, 1, 0,
+                           -(10 + kShopRowHeight / 2 + static_cast<float>(i) * kShopRowStep), 980,
+                           kShopRowHeight);
+    row->rect().anchorMin = {0, 1};
+    row->rect().anchorMax = {1, 1};
+    row->rect().sizeDelta = {-20, kShopRowHeight};
+    image(row, palette::dusk, Image::Shape::Rounded, 24)->raycast = false;
+    return row;
+}
+
+// Icon and name on the row; the item's totals on its upgrade face, as only a bought item
+// has any.
+void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const std::string& name,
+                    Text** nameText, Text** totals) {
+    GameObject* icon = node(e, row, "Icon", 0, 0.5f, 70, 0, 88, 88);
+    image(icon, rowColour(i), Image::Shape::Circle)->raycast = false;
+    text(fill(e, icon, "No"), std::to_string(i + 1), 40, palette::ink)->bold = true;
+    Text* n =
+        label(e, row, "Name", name, 0, 0.5f, 330, 24, 320, 50, 38, palette::cream, HAlign::Left);
+    n->bold = true;
+    if (nameText) *nameText = n;
+    *totals = label(e, upg, "Totals", "", 0, 0.5f, 330, -26, 320, 44, 28,
+                    palette::cream.withAlpha(200), HAlign::Left);
+}
+
+// Upgrade face content: level badge, step and the upgrade button (effect as its child 0
+// in the idle shop).
+void upgradeFace(Engine& e, GameObject* face, bool effectInButton, Text** price, Text** step,
+                 Text** level, Button** btn, const char* action) {
+    Button* b = rowButton(e, face, "UpgradeButton", 1, -130, 230, 96, palette::gold);
+    if (effectInButton) upgradeBurst(e, &b->gameObject(), 230, 96);
+    *price = text(fill(e, &b->gameObject(), "Text", 6), "$0", 36, palette::ink);
+    (*price)->bold = true;
+    *step = label(e, face, "Step", "+0", 1, 0.5f, -330, 18, 150, 44, 32, palette::mint);
+    GameObject* badge = node(e, face, "Level", 1, 0.5f, -330, -26, 110, 40);
+    image(badge, palette::night, Image::Shape::Rounded, 18)->raycast = false;
+    *level = text(fill(e, badge, "Text"), "0", 28, palette::gold);
+    *btn = b;
+    (void)action;
+}
+
+Button* buyFace(Engine& e, GameObject* face, Text** price) {
+    Button* b = rowButton(e, face, "BuyButton", 1, -130, 230, 96, palette::mint);
+    label(e, &b->gameObject(), "Caption", "BUY", 0.5f, 1, 0, -22, 200, 36, 26, palette::ink);
+    *price = label(e, &b->gameObject(), "Text", "$0", 0.5f, 0, 0, 30, 210, 48, 36, palette::ink);
+    (*price)->bold = true;
+    return b;
+}
+
+GameObject* face(Engine& e, GameObject* row, const char* name) {
+    GameObject* f = fill(e, row, name);
+    return f;
+}
+
+}  // namespace
+
+void registerLabResources(Engine& e, const GameContent&) {
+    e.registerResource("Effect/CoinEffect", [](Engine& en, GameObject* parent) {
+        return coinEffect(en, parent, palette::gold, "CoinEffect");
+    });
+    e.registerResource("Effect/CoinEffectKahraman", [](Engine& en, GameObject* parent) {
+        return coinEffect(en, parent, palette::mint, "CoinEffectKahraman");
+    });
+    e.registerResource("Effect/CashYagmur",
+                       [](Engine& en, GameObject* parent) { return cashRain(en, parent); });
+}
+
+void buildLabView(Engine& e, GameObject* body, const GameContent&) {
+    // Income, the cash save and the closed-time stamp run whatever screen is open.
+    GameObject* services = e.createObject("LabServices");
+    services->addComponent<idleEarner>();
+    services->addComponent<TimeSave>();
+    buildOfflinePanel(e);
+    GameObject* namePanel = buildNamePanel(e);
+
+    GameObject* room = fill(e, body, "LabRoom");
+    auto* wall = image(fill(e, room, "Wall"), Color::hex(0x35507A), Image::Shape::Rect);
+    wall->gradientTo = Color::hex(0x243A5C);
+    wall->raycast = false;
+    GameObject* floor = node(e, room, "Floor", 0.5f, 0, 0, 0, 0, 0);
+    floor->rect().anchorMin = {0, 0};
+    floor->rect().anchorMax = {1, 0.3f};
+    floor->rect().pivot = {0.5f, 0};
+    floor->rect().sizeDelta = {0, 0};
+    auto* fl = image(floor, Color::hex(0x4A3A5A), Image::Shape::Rect);
+    fl->gradientTo = Color::hex(0x2A2038);
+    fl->raycast = false;
+    for (float ax : {0.2f, 0.8f}) {
+        auto* shelf = deco(e, room, ax < 0.5f ? "ShelfLeft" : "ShelfRight", ax, 0.62f, 0, 0, 360,
+                           18, Color::hex(0x8A5A2B), Image::Shape::Rect);
+        shelf->border = Color::hex(0x5A3A1B);
+    }
+    for (float ax : {0.15f, 0.87f})
+        deco(e, room, ax < 0.5f ? "DeskLeft" : "DeskRight", ax, 0.3f, 0, 0, 270, 26,
+             Color::hex(0x6B4B2B), Image::Shape::Rect);
+
+    // The central machine: the lab animator pulses it while the player taps.
+    GameObject* machine = node(e, room, "LabMachine", 0.5f, 0.42f, 0, 0, 320, 380);
+    auto* body_ = image(machine, Color::hex(0x5B6275), Image::Shape::Rounded, 40);
+    body_->gradientTo = Color::hex(0x2C3040);
+    body_->raycast = false;
+    body_->border = palette::sky;
+    body_->borderWidth = 6;
+    deco(e, machine, "Window", 0.5f, 0.62f, 0, 0, 200, 150, palette::sky.withAlpha(180),
+         Image::Shape::Rounded, 30)
+        ->gradientTo = Color::hex(0x1E5AA8);
+    deco(e, machine, "Core", 0.5f, 0.62f, 0, 0, 80, 80, palette::gold, Image::Shape::Circle);
+    for (int i = 0; i < 3; ++i)
+        deco(e, machine, "Light" + std::to_string(i), 0.3f + 0.2f * i, 0.2f, 0, 0, 40, 40,
+             i == 1 ? palette::coral : palette::mint, Image::Shape::Circle);
+    auto* labAnims = machine->addComponent<Animator>();
+    {
+        auto c = std::make_shared<AnimatorController>();
+        c->name = "Lab";
+        c->states.push_back({"Idle", 2.0f, true, AnimEffect::Pulse, 0.015f, ""});
+        c->states.push_back(
+            {"ClickEarning", 0.35f, true, AnimEffect::Pulse, 0.06f, "idleClickEarning"});
+        labAnims->setController(c);
+    }
+
+    // Decorations bought as blueprints, hidden until bought.
+    GameObject* decorations = fill(e, room, "Decorations");
+    auto* decor = room->addComponent<itemSahneAyarlamasi>();
+    GameObject** objs[] = {
+        &decor->FanusFareObj, &decor->Tup1Obj,          &decor->KagitlarObj, &decor->KumsaatiObj,
+        &decor->Tup2Obj,      &decor->MikroskopObj,     &decor->MedicineObj, &decor->Tup3Obj,
+        &decor->PcObj,        &decor->ElementlerTopObj, &decor->TiktokObj,   &decor->FireTupObj,
+        &decor->Tup5Obj,      &decor->MakineKalpObj,    &decor->BeyinObj,    &decor->tabloObj1,
+        &decor->tabloObj2,    &decor->tabloObj3,        &decor->tabloObj4};
+    static const char* kDecoNames[19] = {
+        "FanusFare", "Tup1",   "Kagitlar",      "Kumsaati", "Tup2",    "Mikroskop", "Medicine",
+        "Tup3",      "Pc",     "ElementlerTop", "Tiktok",   "FireTup", "Tup5",      "MakineKalp",
+        "Beyin",     "tablo1", "tablo2",        "tablo3",   "tablo4"};
+    for (int n = 1; n <= 19; ++n) {
+        const DecoPlace& p = kDecoPlaces[n - 1];
+        const bool small = n == 2 || n == 5 || n == 8 || n == 12 || n == 13;
+        GameObject* o =
+            node(e, decorations, kDecoNames[n - 1], p.ax, p.ay, 0, small ? 56.0f : 60.0f, 130, 130);
+        if (small) o->rect().localScale = {0.8f, 0.8f};
+        drawDecoration(e, o, n);
+        o->setActive(false);
+        *objs[n - 1] = o;
+    }
+
+    GameObject* minions = fill(e, room, "Minions");
+    auto* mm = room->addComponent<MinionsManager>();
+    mm->minion1 = minionFigure(e, minions, "minion1", 0.38f);
+    mm->minion2 = minionFigure(e, minions, "minion2", 0.62f);
+    mm->minion3 = minionFigure(e, minions, "minion3", 0.5f);
+    mm->minion3->rect().anchoredPosition = {0, -70};
+
+    // The tap area: the whole lab view.
+    GameObject* tapArea = fill(e, room, "TapArea");
+    image(tapArea, Color(0, 0, 0, 0), Image::Shape::Rect);
+    auto* gm = room->addComponent<GameManager>();
+    tapArea->addComponent<Button>()->bind("GameManager.TouchScreen", [gm] { gm->TouchScreen(); });
+    label(e, room, "TapHint", "Tap the lab to earn cash", 0.5f, 0.03f, 0, 20, 700, 50, 30,
+          palette::cream.withAlpha(150));
+
+    GameObject* touch = node(e, room, "TouchPoint", 0.5f, 0.56f, 0, 0, 10, 10);
+    GameObject* effects = fill(e, room, "Effects");
+    gm->_SetNameUi = namePanel;
+    gm->_LabAnims = labAnims;
+    gm->EffectsParent = effects;
+    gm->touchposition = touch;
+    room->addComponent<LabAnimationEvents>()->_game = gm;
+}
+
+void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {
+    const LabShopContent& c = content.lab.idle;
+    GameObject* header = node(e, body, "Totals", 0.5f, 1, 0, -70, 940, 120);
+    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
+    Text* craft = label(e, header, "CraftPoint", "", 0.5f, 0.5f, 0, 24, 880, 48, 36, palette::gold);
+    Text* cps =
+        label(e, header, "CoinsPerSecond", "", 0.5f, 0.5f, 0, -26, 880, 48, 36, palette::mint);
+    GameObject* list = shopList(e, body, 150, c.names.size());
+    auto* opener = list->parent()->addComponent<idleitemsOpener>();
+    opener->_rect = list;
+    opener->_craftpoint = craft;
+    opener->_coinspersecond = cps;
+    for (size_t i = 0; i < c.names.size(); ++i) {
+        GameObject* row = shopRow(e, list, i);
+        auto* shop = row->addComponent<idleitemShop>();
+        if (i == 0) {
+            shop->starterFiyat = c.starterFiyat;
+            shop->starterCoins = c.starterCoins;
+            shop->starterYaraticilik = c.starterYaraticilik;
+        }
+        GameObject* buy = face(e, row, "Buy");
+        GameObject* upg = face(e, row, "Upg");
+        shop->_Buy = buy;
+        shop->_Upg = upg;
+        shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
+        shop->_SatinalBut->bind("idleitemShop.Satinal", [shop] { shop->Satinal(); });
+        upgradeFace(e, upg, true, &shop->_cashUpgrade, &shop->_birimUpgrade, &shop->_upgKac,
+                    &shop->_UpgBut, "idleitemShop.Upgradeit");
+        shop->_UpgBut->interactable = false;
+        shop->_UpgBut->bind("idleitemShop.Upgradeit", [shop] { shop->Upgradeit(); });
+        upg->setActive(false);
+        rowIconAndName(e, row, upg, i, c.names[i], nullptr, &shop->_coinsANDcraft);
+        // Later rows show once the item before them is bought.
+        if (i > 0) row->setActive(false);
+    }
+}
+
+void buildClickerShop(Engine& e, GameObject* body, const GameContent& content) {
+    const LabShopContent& c = content.lab.tap;
+    GameObject* header = node(e, body, "Totals", 0.5f, 1, 0, -70, 940, 120);
+    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
+    Text* cpt = label(e, header, "CoinPerTap", "", 0.5f, 0.5f, 0, 24, 880, 48, 36, palette::gold);
+    Text* xp = label(e, header, "ExpPerTap", "", 0.5f, 0.5f, 0, -26, 880, 48, 36, palette::sky);
+    GameObject* list = shopList(e, body, 150, c.names.size());
+    auto* opener = list->parent()->addComponent<ClickeritemsOpener>();
+    opener->_rect = list;
+    opener->_coinpertap = cpt;
+    opener->_xpperclick = xp;
+    for (size_t i = 0; i < c.names.size(); ++i) {
+        GameObject* row = shopRow(e, list, i);
+        auto* shop = row->addComponent<ClickeritemShop>();
+        shop->isim = c.names[i];
+        if (i == 0) {
+            shop->starterFiyat = c.starterFiyat;
+            shop->starterCoins = c.starterCoins;
+            shop->starterExp = c.starterExp;
+        }
+        GameObject* upg = face(e, row, "Upg");
+        upgradeBurst(e, upg, 960, kShopRowHeight);
+        GameObject* buy = face(e, row, "Buy");
+        shop->_Buy = buy;
+        shop->_Upg = upg;
+        upgradeFace(e, upg, false, &shop->_cashUpgrade, &shop->_birimUpgrade, &shop->_upgKac,
+                    &shop->_UpgBut, "ClickeritemShop.Upgradeit");
+        shop->_UpgBut->interactable = false;
+        shop->_UpgBut->bind("ClickeritemShop.Upgradeit", [shop] { shop->Upgradeit(); });
+        shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
+        shop->_SatinalBut->bind("ClickeritemShop.Satinal", [shop] { shop->Satinal(); });
+        upg->setActive(false);
+        rowIconAndName(e, row, upg, i, c.names[i], &shop->_isim, &shop->_coinsANDcombat);
+        if (i > 0) row->setActive(false);
+    }
+}
+
+void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content) {
+    const auto& cards = content.lab.blueprints;
+    GameObject* header = node(e, body, "Wallet", 0.5f, 1, 0, -60, 940, 100);
+    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
+    auto* rules = header->addComponent<GenelShoppingRules>();
+    deco(e, header, "CashIcon", 0, 0.5f, 60, 0, 60, 60, palette::gold, Image::Shape::Circle);
+    rules->PARA =
+        label(e, header, "Cash", "0", 0, 0.5f, 250, 0, 280, 60, 42, palette::gold, HAlign::Left);
+    deco(e, header, "CrystalIcon", 0.5f, 0.5f, 120, 0, 50, 50, palette::sky, Image::Shape::Rect)
+        ->gameObject()
+        .rect()
+        .rotation = 45;
+    rules->BTC = label(e, header, "Crystals", "0", 0.5f, 0.5f, 300, 0, 260, 60, 42, palette::sky,
+                       HAlign::Left);
+
+    GameObject* view = e.createObject("Cards", body);
+    view->rect().stretch(20, 20, 20, 130);
+    auto* sv = view->addComponent<ScrollView>();
+    GameObject* list = e.createObject("CardList", view);
+    list->rect().anchorMin = {0, 1};
+    list->rect().anchorMax = {1, 1};
+    list->rect().pivot = {0, 1};
+    list->rect().sizeDelta = {0,
+                              kCardIntroHeight + static_cast<float>(cards.size()) * kCardStep + 20};
+    sv->content = list;
+    view->addComponent<BlueprintContent>()->_rect = list;
+
+    // Child 0: the intro banner, so card numbers (sibling positions) start at 1.
+    GameObject* intro =
+        node(e, list, "Intro", 0.5f, 1, 0, -kCardIntroHeight / 2, 940, kCardIntroHeight - 20);
+    intro->rect().anchorMin = {0, 1};
+    intro->rect().anchorMax = {1, 1};
+    intro->rect().sizeDelta = {-20, kCardIntroHeight - 20};
+    image(intro, palette::dusk, Image::Shape::Rounded, 28)->gradientTo = palette::panel;
+    label(e, intro, "Title", "Blueprints", 0.5f, 1, 0, -60, 860, 80, 56, palette::gold)->bold =
+        true;
+    label(e, intro, "Text",
+          "Each blueprint is built once and works for good: bonuses for taps, idle income, "
+          "offices and craft power, and a new piece for your lab.",
+          0.5f, 0.5f, 0, -30, 860, 150, 32);
+
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const BlueprintCard& bc = cards[i];
+        const int no = static_cast<int>(i) + 1;
+        GameObject* card =
+            node(e, list, "Card" + std::to_string(no), 0.5f, 1, 0,
+                 -(kCardIntroHeight + kCardHeight / 2 + static_cast<float>(i) * kCardStep), 940,
+                 kCardHeight);
+        card->rect().anchorMin = {0, 1};
+        card->rect().anchorMax = {1, 1};
+        card->rect().sizeDelta = {-20, kCardHeight};
+        image(card, palette::dusk, Image::Shape::Rounded, 24)->raycast = false;
+        auto* p = card->addComponent<SatinAlinanPaketler>();
+        p->baslik = bc.baslik;
+        p->Altyazi = bc.Altyazi;
+        p->Fiyat = bc.Fiyat;
+        p->cristalFiyat = bc.cristalFiyat;
+        p->yesilDiamondFiyat = bc.yesilDiamondFiyat;
+        p->maviDiamondFiyat = bc.maviDiamondFiyat;
+        p->morDiamondFiyat = bc.morDiamondFiyat;
+        p->minionSayiBool = bc.kind == "minion";
+        p->herocraftBool = bc.kind == "craft";
+        p->idlecashBool = bc.kind == "idle";
+        p->clickcashBool = bc.kind == "tap";
+        p->ofisCashBool = bc.kind == "office";
+        p->HeroCraftDeger = p->herocraftBool ? bc.value : 0;
+        p->idleCashYuzdeDeger = p->idlecashBool ? bc.value : 0;
+        p->clickCashYuzdeDeger = p->clickcashBool ? bc.value : 0;
+        p->ofisCashYuzdeDeger = p->ofisCashBool ? bc.value : 0;
+        // Children 0-5: title, subtitle, buy button (price as its child 0), bonus, icon,
+        // bought mark.
+        label(e, card, "Title", "", 0, 0.5f, 295, 26, 290, 50, 36, palette::cream, HAlign::Left)
+            ->bold = true;
+        label(e, card, "Subtitle", "", 0, 0.5f, 295, -22, 290, 40, 26,
+              palette::cream.withAlpha(190), HAlign::Left);
+        GameObject* buy = node(e, card, "BuyButton", 1, 0.5f, -130, 0, 230, 96);
+        image(buy, p->minionSayiBool ? palette::sky : palette::mint, Image::Shape::Rounded, 22);
+        buy->addComponent<Button>();
+        text(fill(e, buy, "Price", 6), "", 34, palette::ink)->bold = true;
+        std::string bonus;
+        if (p->minionSayiBool)
+            bonus = std::to_string(bc.cristalFiyat) + " crystals, " +
+                    std::to_string(bc.yesilDiamondFiyat) + " of each diamond";
+        label(e, card, "Bonus", bonus, 1, 0.5f, -350, 0, 180, 90, 28, palette::gold);
+        GameObject* icon = node(e, card, "Icon", 0, 0.5f, 80, 0, 130, 130);
+        icon->rect().localScale = {0.78f, 0.78f};
+        if (p->minionSayiBool) {
+            deco(e, icon, "Minion", 0.5f, 0.5f, 0, 0, 90, 110, palette::gold, Image::Shape::Rounded,
+                 44);
+            deco(e, icon, "Goggle", 0.5f, 0.5f, 0, 20, 50, 50, Color::hex(0xC0C6D6),
+                 Image::Shape::Circle);
+        } else {
+            drawDecoration(e, icon, no);
+        }
+        GameObject* mark = node(e, card, "Bought", 1, 0.5f, -130, 0, 230, 96);
+        image(mark, palette::night.withAlpha(230), Image::Shape::Rounded, 22)->border =
+            palette::mint;
+        text(fill(e, mark, "Text"), "OWNED", 36, palette::mint)->bold = true;
+        mark->setActive(false);
+    }
+}
 
 }  // namespace qm

@@ -1,23 +1,350 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
 #include "scenes/Build.h"
+#include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
 #include "state/AllPlayerSets.h"
 #include "state/Experience.h"
 #include "state/HackerChecker.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/BottomButtonCopier.h"
+#include "ui/BottomButtons.h"
+#include "ui/ButonsHaberciUnlem.h"
+#include "ui/CloseButton.h"
+#include "ui/ClosebuttonBaska.h"
+#include "ui/LeftAreaStas.h"
+#include "ui/MarketSelections.h"
+#include "ui/ParticleBackground.h"
+#include "ui/ShopTopMenuitem.h"
 
 namespace qm {
 
-void buildMainScene(Engine& e, const GameContent&, const Settings&) {
-    using namespace build;
+using namespace build;
+
+namespace {
+
+Color darker(Color c, float f) {
+    return Color(static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f),
+                 static_cast<uint8_t>(c.b * f), c.a);
+}
+
+GameObject* titleBar(Engine& e, GameObject* panel, const std::string& title, Color accent,
+                     float width, float radius) {
+    GameObject* head = node(e, panel, "TitleBar", 0.5f, 1, 0, -62, width, 124);
+    Image* hb = image(head, accent, Image::Shape::Rounded, radius);
+    hb->gradientTo = darker(accent, 0.62f);
+    hb->raycast = false;
+    GameObject* t = node(e, head, "Title", 0.5f, 0.5f, 0, 0, width - 260, 100);
+    Text* tt = text(t, title, 60, palette::cream);
+    tt->bold = true;
+    tt->outline = palette::ink;
+    return head;
+}
+
+// The round "X" in the panel's top-right corner; a direct child so it closes the panel.
+Button* closeX(Engine& e, GameObject* panel) {
+    Button* b = button(e, panel, "Close", "X", 1, 1, -68, -62, 100, 100, palette::coral);
+    Image* img = b->gameObject().getComponent<Image>();
+    img->shape = Image::Shape::Circle;
+    img->gradientTo = Color::hex(0xD94A4A);
+    img->border = palette::cream;
+    img->borderWidth = 4;
+    Text* t = b->gameObject().findChild("Text")->getComponent<Text>();
+    t->fontSize = 56;
+    t->outline = palette::ink;
+    return b;
+}
+
+}  // namespace
+
+PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name,
+                          const std::string& title, Color accent) {
+    PanelShell p;
+    p.root = e.createObject(name, parent);
+    p.root->rect().stretch(0, 0, kBottomBarHeight, kTopBarHeight);
+    Image* bg = image(p.root, Color::hex(0x2A2350), Image::Shape::Rect);
+    bg->gradientTo = palette::night;
+    titleBar(e, p.root, title, accent, 1080, 0);
+    // Back to the lab: acts as the bottom bar's first button.
+    Button* x = closeX(e, p.root);
+    x->gameObject().addComponent<BottomButtonCopier>()->KacinciButonKopyalanacak = 0;
+    p.close = &x->gameObject();
+    p.body = e.createObject("Body", p.root);
+    p.body->rect().stretch(0, 0, 0, 124);
+    p.root->setActive(false);
+    return p;
+}
+
+PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
+                           const std::string& title, Color accent, PanelClose close) {
+    PanelShell p;
+    p.root =
+        node(e, parent, name, 0.5f, 0, 0, (kBottomBarHeight + 1920 - kTopBarHeight) / 2, 980, 1380);
+    Image* bg = image(p.root, palette::panel, Image::Shape::Rounded, 44);
+    bg->gradientTo = Color::hex(0x1E1840);
+    bg->border = accent.withAlpha(220);
+    bg->borderWidth = 4;
+    titleBar(e, p.root, title, accent, 980, 44);
+    Button* x = closeX(e, p.root);
+    if (close == PanelClose::Bottom) x->gameObject().addComponent<CloseButton>();
+    if (close == PanelClose::Baska) x->gameObject().addComponent<ClosebuttonBaska>();
+    p.close = &x->gameObject();
+    p.body = e.createObject("Body", p.root);
+    p.body->rect().stretch(24, 24, 24, 140);
+    p.root->setActive(false);
+    return p;
+}
+
+namespace {
+
+struct BarButton {
+    const char* name;
+    const char* label;
+    const char* icon;
+    const char* action;
+    void (BottomButtons::*handler)();
+    Color color;
+};
+
+// Screens on the top row, shops and pages below; the lab button comes first because the
+// panels' close buttons copy child 0.
+const std::vector<BarButton>& barButtons() {
+    static const std::vector<BarButton> all = {
+        {"LabButton", "Lab", "flask", "Sahne", &BottomButtons::Sahne, palette::mint},
+        {"OfficesButton", "Offices", "office", "Officess", &BottomButtons::Officess, palette::sky},
+        {"HeroesButton", "Heroes", "hero", "RentHero", &BottomButtons::RentHero, palette::coral},
+        {"MarketButton", "Market", "bag", "itemShop", &BottomButtons::itemShop,
+         Color::hex(0xE8A04A)},
+        {"PearlsButton", "Pearls", "pearl", "PearlShop", &BottomButtons::PearlShop,
+         Color::hex(0xF7A8C8)},
+        {"MapButton", "Map", "map", "Map", &BottomButtons::Map, Color::hex(0xFF8C6B)},
+        {"MinionsButton", "Minions", "minion", "MinionShop", &BottomButtons::MinionShop,
+         Color::hex(0xFFD84A)},
+        {"MenuButton", "Menu", "menu", "MenuBut", &BottomButtons::MenuBut, palette::cream},
+        {"IdleShopButton", "Idle", "coin", "idleearners", &BottomButtons::idleearners,
+         palette::gold},
+        {"TapShopButton", "Tap", "tap", "clickerearners", &BottomButtons::clickerearners,
+         palette::coral},
+        {"BoostsButton", "Boosts", "bolt", "pusitems", &BottomButtons::pusitems, palette::gold},
+        {"QuestsButton", "Quests", "scroll", "Gorevler", &BottomButtons::Gorevler, palette::cream},
+        {"BlueprintsButton", "Prints", "blueprint", "BuyBluePrintPage",
+         &BottomButtons::BuyBluePrintPage, palette::sky},
+        {"SellButton", "Sell", "sell", "SellitemPage", &BottomButtons::SellitemPage, palette::mint},
+        {"RanksButton", "Ranks", "ranks", "LeaderBoardPage", &BottomButtons::LeaderBoardPage,
+         palette::gold},
+        {"ShopButton", "Shop", "gem", "ShopOpen", &BottomButtons::ShopOpen, palette::sky},
+    };
+    return all;
+}
+
+GameObject* badge(Engine& e, GameObject* button, const char* name) {
+    GameObject* b = node(e, button, name, 1, 1, -14, -14, 40, 40);
+    Image* img = image(b, Color::hex(0xFF3B3B), Image::Shape::Circle);
+    img->border = palette::cream;
+    img->borderWidth = 3;
+    img->raycast = false;
+    GameObject* t = fill(e, b, "Text");
+    text(t, "!", 30, palette::cream)->bold = true;
+    b->setActive(false);
+    return b;
+}
+
+BottomButtons* buildBottomBar(Engine& e) {
+    GameObject* bar = e.createObject("BottomButtons");
+    bar->sortingOrder = 10;
+    RectTransform& rt = bar->rect();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 0};
+    rt.pivot = {0.5f, 0};
+    rt.sizeDelta = {0, kBottomBarHeight};
+    Image* bg = image(bar, Color::hex(0x211A40), Image::Shape::Rect);
+    bg->gradientTo = Color::hex(0x120E26);
+    auto* bb = bar->addComponent<BottomButtons>();
+    auto* badges = bar->addComponent<ButonsHaberciUnlem>();
+
+    const auto& all = barButtons();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const BarButton& d = all[i];
+        float x = 71 + 134 * static_cast<float>(i % 8);
+        float y = i < 8 ? 170 : 60;
+        GameObject* o = node(e, bar, d.name, 0, 0, x, y, 126, 102);
+        Image* img = image(o, Color::hex(0x3B2B63), Image::Shape::Rounded, 22);
+        img->gradientTo = Color::hex(0x2A2350);
+        img->border = d.color.withAlpha(200);
+        img->borderWidth = 3;
+        auto* b = o->addComponent<Button>();
+        buildIcon(e, o, d.icon, 0, 16, 50, 0.5f, 0.5f);
+        GameObject* label = node(e, o, "Text", 0.5f, 0, 0, 18, 120, 32);
+        Text* t = text(label, d.label, 26, palette::cream);
+        t->bold = true;
+        auto handler = d.handler;
+        b->bind(std::string("BottomButtons.") + d.action, [bb, handler] { (bb->*handler)(); });
+        if (std::string(d.action) == "idleearners") badges->_unlemidle = badge(e, o, "Unlem");
+        if (std::string(d.action) == "clickerearners") badges->_unlemclicker = badge(e, o, "Unlem");
+        if (std::string(d.action) == "RentHero") badges->_unlemhero = badge(e, o, "Unlem");
+    }
+    // Thin separator between the two rows.
+    GameObject* sep = node(e, bar, "Separator", 0.5f, 0, 0, 115, 1040, 2);
+    image(sep, palette::gold.withAlpha(70), Image::Shape::Rect)->raycast = false;
+    return bb;
+}
+
+void buildMarket(Engine& e, GameObject* body) {
+    GameObject* tabs = node(e, body, "MarketSelections", 0.5f, 1, 0, -60, 1040, 100);
+    auto* ms = tabs->addComponent<MarketSelections>();
+    const char* names[4] = {"Items", "Goods", "Blueprints", "Sell"};
+    auto tabStates = std::make_shared<AnimatorController>();
+    tabStates->name = "MarketTab";
+    tabStates->states.push_back({"start", 0.6f, false, AnimEffect::Bounce, 0.06f, "start"});
+    tabStates->states.push_back({"out", 1, true, AnimEffect::None, 0, "out"});
+    tabStates->states.push_back({"idle", 1, true, AnimEffect::None, 0, ""});
+    GameObject* pages[4];
+    for (int i = 0; i < 4; ++i) {
+        float x = -390 + 260 * static_cast<float>(i);
+        GameObject* tab =
+            node(e, tabs, std::string("Tab") + std::to_string(i + 1), 0.5f, 0.5f, x, 0, 240, 90);
+        Image* img = image(tab, Color::hex(0x3B2B63), Image::Shape::Rounded, 45);
+        img->border = palette::gold.withAlpha(160);
+        img->borderWidth = 3;
+        tab->addComponent<Button>();
+        tab->addComponent<Animator>()->setController(tabStates);
+        auto* item = tab->addComponent<ShopTopMenuitem>();
+        GameObject* sel = fill(e, tab, "Selected", 0);
+        Image* si = image(sel, Color::hex(0xE8A04A), Image::Shape::Rounded, 45);
+        si->gradientTo = Color::hex(0xB8702A);
+        si->raycast = false;
+        sel->setActive(i == 0);
+        item->_selected = sel;
+        GameObject* t = fill(e, tab, "Text", 6);
+        text(t, names[i], 36, palette::cream)->bold = true;
+
+        pages[i] = e.createObject(std::string("ShopPage") + std::to_string(i + 1), body);
+        pages[i]->rect().stretch(0, 0, 0, 130);
+        pages[i]->setActive(i == 0);
+    }
+    ms->ShopPage1 = pages[0];
+    ms->ShopPage2 = pages[1];
+    ms->ShopPage3 = pages[2];
+    ms->ShopPage4 = pages[3];
+}
+
+void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
+    GameObject* area = node(e, canvas, "LeftAreaStas", 0, 1, 84, -kTopBarHeight - 200, 140, 300);
+    auto* left = area->addComponent<LeftAreaStas>();
+    left->_ChestUi = chestUi;
+    auto chest = [&](const char* name, const char* icon, float y, Color c, Text** label) {
+        GameObject* o = node(e, area, name, 0.5f, 1, 0, y, 130, 130);
+        Image* img = image(o, palette::ink.withAlpha(220), Image::Shape::Rounded, 30);
+        img->border = c;
+        img->borderWidth = 4;
+        auto* b = o->addComponent<Button>();
+        buildIcon(e, o, icon, 0, 6, 90, 0.5f, 0.5f);
+        GameObject* n = node(e, o, "Count", 1, 0, -16, 16, 48, 48);
+        image(n, c, Image::Shape::Circle)->raycast = false;
+        *label = text(n, "0", 30, palette::ink);
+        (*label)->bold = true;
+        o->setActive(false);
+        return std::pair{o, b};
+    };
+    auto [basic, bb] = chest("ChestBasic", "chest", -65, palette::gold, &left->_basictext);
+    auto [legend, lb] =
+        chest("ChestLegend", "chestLegend", -215, Color::hex(0xB36AE2), &left->_legendtext);
+    left->_chestBasic = basic;
+    left->_chestLegend = legend;
+    bb->bind("LeftAreaStas.OpenBasic", [left] { left->OpenBasic(); });
+    lb->bind("LeftAreaStas.OpenLegend", [left] { left->OpenLegend(); });
+}
+
+}  // namespace
+
+void buildMainScene(Engine& e, const GameContent& content, const Settings&) {
     GameObject* game = e.createObject("GameManager");
     game->addComponent<AllPlayerSets>();
     game->addComponent<Experience>();
     game->addComponent<HackerChecker>();
+
+    // The top bar survives loads; a new main scene reuses the one that is there.
+    if (!e.find("TopCanvas", false)) buildTopBar(e);
 
     GameObject* canvas = e.createObject("SahneCanvas");
     canvas->rect().stretch();
     auto* bg = image(canvas, Color::hex(0x2D4B73), Image::Shape::Rect);
     bg->gradientTo = palette::night;
     bg->raycast = false;
+
+    BottomButtons* bb = buildBottomBar(e);
+
+    // The lab view, under every other screen.
+    GameObject* lab = e.createObject("Lab", canvas);
+    lab->rect().stretch(0, 0, kBottomBarHeight, kTopBarHeight);
+    GameObject* labBody = e.createObject("Body", lab);
+    labBody->rect().stretch();
+    bb->_sahne = lab;
+
+    // Sparkles over the lab only; full-screen panels cover them.
+    GameObject* sparks = fill(e, canvas, "ParticleBackground");
+    auto* ps = sparks->addComponent<ParticleSystem>();
+    ps->fromBottom = true;
+    ps->rateOverTime = 3;
+    ps->lifetime = 7;
+    ps->speed = 110;
+    ps->size = 12;
+    ps->color = palette::gold.withAlpha(70);
+    sparks->addComponent<ParticleBackground>()->_particle = ps;
+
+    PanelShell offices = buildFullPanel(e, canvas, "OfficeScreen", "Offices", palette::sky);
+    PanelShell heroes = buildFullPanel(e, canvas, "HeroList", "Heroes", palette::coral);
+    PanelShell pearls = buildFullPanel(e, canvas, "PearlShop", "Pearl Shop", Color::hex(0xE07AA8));
+    PanelShell market = buildFullPanel(e, canvas, "Market", "Market", Color::hex(0xE8A04A));
+    bb->_ofisler = offices.root;
+    bb->_rentheros = heroes.root;
+    bb->Pearlshop = pearls.root;
+    bb->Market = market.root;
+    buildMarket(e, market.body);
+
+    GameObject* dim = fill(e, canvas, "BackgroundAktif");
+    image(dim, palette::ink.withAlpha(170), Image::Shape::Rect);
+    dim->addComponent<BackgroundAktif>();
+
+    auto modal = [&](const char* name, const char* title, Color accent, PanelClose close) {
+        return buildModalPanel(e, canvas, name, title, accent, close);
+    };
+    PanelShell idle = modal("IdleShop", "Idle Shop", palette::gold, PanelClose::Baska);
+    PanelShell clicker = modal("ClickerShop", "Tap Shop", palette::coral, PanelClose::Baska);
+    PanelShell blueprint = modal("BlueprintShop", "Blueprints", palette::sky, PanelClose::Bottom);
+    PanelShell sell = modal("SellItem", "Sell Items", palette::mint, PanelClose::Bottom);
+    PanelShell boosts = modal("PowerUps", "Power-Ups", Color::hex(0xE0A030), PanelClose::Bottom);
+    PanelShell quests = modal("Quests", "Quests", Color::hex(0x8C6BD8), PanelClose::Bottom);
+    PanelShell ranks = modal("LeaderBoard", "Leaderboard", palette::gold, PanelClose::Bottom);
+    PanelShell menu = modal("Menu", "Menu", Color::hex(0x6A7BA8), PanelClose::Bottom);
+    PanelShell shopper = modal("Shopper", "Shop", palette::sky, PanelClose::Bottom);
+    PanelShell chests = modal("ChestUi", "Chests", Color::hex(0xB36AE2), PanelClose::Bottom);
+    bb->idleitems = idle.root;
+    bb->clickeritems = clicker.root;
+    bb->buyBlueprint = blueprint.root;
+    bb->sellitem = sell.root;
+    bb->boosterPus = boosts.root;
+    bb->quests = quests.root;
+    bb->LeaderBoard = ranks.root;
+    bb->Menu = menu.root;
+    bb->shopper = shopper.root;
+
+    buildChestButtons(e, canvas, chests.root);
+    // Chests sit on the lab's left edge, under the full-screen panels.
+    canvas->findChild("LeftAreaStas")
+        ->setSiblingIndex(static_cast<size_t>(canvas->findChild("OfficeScreen")->siblingIndex()));
+
+    buildLabView(e, labBody, content);
+    buildIdleShop(e, idle.body, content);
+    buildClickerShop(e, clicker.body, content);
+    buildBlueprintShop(e, blueprint.body, content);
+    buildOfficeScreen(e, offices.body, content);
+    buildHeroList(e, heroes.body, content);
 }
 
 }  // namespace qm

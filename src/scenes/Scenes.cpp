@@ -11,6 +11,8 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     e.registerScene("Sahne", [&content, &settings](Engine& en) {
         buildMainScene(en, content, settings);
     });
+    e.registerScene("CharacterRent", [](Engine& en) { buildCharacterRentScene(en); });
+    e.registerScene("MinionShop", [](Engine& en) { buildMinionShopScene(en); });
 }
 
 }  // namespace qm

@@ -13,6 +13,8 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
 void buildStartScene(Engine& e);
 void buildStoryScene(Engine& e, const GameContent& content);
 void buildMainScene(Engine& e, const GameContent& content, const Settings& settings);
+void buildCharacterRentScene(Engine& e);  // OtherScenes.cpp
+void buildMinionShopScene(Engine& e);     // OtherScenes.cpp
 
 // Panels of the main scene, each filled by its subsystem's builder (the panel object is
 // made, titled and given its close button by the main scene).

@@ -40,12 +40,13 @@ class SceneTest : public ::testing::Test {
             });
     }
 
+    // Declared before the engine: its tear-down still reports to the markers.
+    std::vector<std::string> events;
     MemoryLog log;
     SimulatedClock clock{SysTime{}};
     FakeDevice dev;
     RecordingAudio audio;
     Engine e{services(log, clock, dev, audio), 42};
-    std::vector<std::string> events;
 };
 
 TEST_F(SceneTest, LoadReplacesObjectsAtEndOfFrameAndKeepsSurvivors) {

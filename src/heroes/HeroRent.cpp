@@ -1,0 +1,326 @@
+#include "heroes/HeroRent.h"
+
+#include <functional>
+
+#include "heroes/HeroSound.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerTrigger.h"
+#include "platform/ui/Text.h"
+#include "rewards/PearlShopUi.h"
+#include "state/GameManager.h"
+#include "state/ShortScaleString.h"
+#include "state/Stored.h"
+
+namespace qm {
+
+namespace {
+std::string shortScale(double v) { return ShortScaleString::parseDouble(v, 3, 1000000); }
+
+void forEachImage(GameObject& o, const std::function<void(Image&)>& fn) {
+    for (auto& c : o.components())
+        if (auto* img = dynamic_cast<Image*>(c.get())) fn(*img);
+    for (auto& ch : o.children()) forEachImage(*ch, fn);
+}
+}  // namespace
+
+double HeroRent::activeEarnings(int32_t heroNo, int32_t level) {
+    const int32_t m = heroNo == 1 ? 1 : 4 * heroNo;
+    return static_cast<double>(m * (level + 1));
+}
+
+double HeroRent::upgradeCost(double price, int32_t level) { return price / 5 * level * level * 0.25; }
+
+void HeroRent::awake() { KarakterNo = gameObject().siblingIndex(); }
+
+void HeroRent::start() { startRoutine(StartLoad()); }
+
+void HeroRent::LoadState() {
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    if (s.getInt("SatinAlinmisKarakter" + n) != 0) {
+        upgradekac = s.getInt("UpgradeKacKarakter" + n);
+        hiz = s.getInt("KarakterHiz" + n);
+        upgradeCashKac = loadDouble(s, "CashUpgradeKarakter" + n);
+        alinmis = true;
+    } else {
+        upgradeCashKac = upgradeCost(fiyat, upgradekac);
+    }
+    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
+    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
+    yaratildimi = s.exists("KarakterYaratilmis" + n) && s.getInt("KarakterYaratilmis" + n) == 1;
+    if (yaratildimi) {
+        if (_selectedparticle) _selectedparticle->setActive(false);
+        if (_anim) _anim->setEnabled(false);
+        if (_dismissbtn) _dismissbtn->setActive(false);
+    }
+    if (!alinmis) s.setInt("KarakterHiz" + n, hiz);
+}
+
+Routine HeroRent::StartLoad() {
+    GameObject& card = gameObject();
+    if (satinAlbtn && satinAlbtn->gameObject().child(0))
+        _Satinalmafiyati = satinAlbtn->gameObject().child(0)->getComponent<Text>();
+    if (GameObject* a = card.child(5))
+        if (GameObject* b = a->child(1))
+            if (GameObject* c = b->child(0)) _Heroidlex = c->getComponent<Text>();
+    _anim = card.getComponent<Animator>();
+    ClosedNow = card.child(9);
+    GameManager::SatinAlinanKarakterNo = engine().save().getInt("SatinAlinanKarakter");
+    // Cards load one after another, not all in one frame.
+    co_await wait(KarakterNo * 0.02);
+    LoadState();
+    Texts();
+    if (!birincimi) startRoutine(LockCheck(false));
+    if (upgradebtn) {
+        auto* trigger = upgradebtn->gameObject().getComponent<PointerTrigger>();
+        if (!trigger) trigger = upgradebtn->gameObject().addComponent<PointerTrigger>();
+        trigger->onDown.push_back([this] { OnPointerDown(); });
+        trigger->onUp.push_back([this] { OnPointerUp(); });
+    }
+    started = true;
+}
+
+void HeroRent::onEnable() {
+    if (!started) return;
+    using G = GameManager;
+    if (KarakterNo == G::SatinAlinanKarakterNo || KarakterNo == G::YaratilanKarakterNo ||
+        KarakterNo == G::YaratilanKarakterNo + 1)
+        startRoutine(Refresh());
+}
+
+Routine HeroRent::Refresh() {
+    co_await wait(KarakterNo * 0.0001);
+    LoadState();
+    if (yaratildimi && upgradebtn) upgradebtn->interactable = true;
+    else if (satinAlbtn) satinAlbtn->interactable = true;
+    Texts();
+    if (!birincimi) startRoutine(LockCheck(true));
+}
+
+Routine HeroRent::LockCheck(bool restoreCreated) {
+    co_await wait(0.01);
+    GameObject* list = gameObject().parent();
+    GameObject* prev = list ? list->child(static_cast<size_t>(KarakterNo - 1)) : nullptr;
+    _Onceki = prev ? prev->getComponent<HeroRent>() : nullptr;
+    co_await wait(KarakterNo * 0.002);
+    GameObject& card = gameObject();
+    auto showParts = [&](bool on) {
+        for (size_t i : {0u, 1u, 4u})
+            if (GameObject* c = card.child(i)) c->setActive(on);
+    };
+    if (_Onceki && _Onceki->yaratildimi) {
+        kapaliyiz = false;
+        if (ClosedNow) ClosedNow->setActive(false);
+        showParts(true);
+        shownPrice_ = -1;
+        PriceText();
+        if (!yaratildimi) Blacken();
+    } else {
+        if (ClosedNow) ClosedNow->setActive(true);
+        kapaliyiz = true;
+        showParts(false);
+    }
+    if (KarakterNo == GameManager::YaratilanToplamKahraman || (restoreCreated && yaratildimi && siyahlandim)) {
+        if (GameObject* c = card.child(1)) c->setActive(true);
+        Whiten();
+    }
+}
+
+void HeroRent::Blacken() {
+    if (siyahlandim) return;
+    tinted_.clear();
+    forEachImage(gameObject(), [&](Image& img) {
+        if (img.gameObject().tag() != "CharacterRentimg") return;
+        tinted_.push_back({&img, img.color});
+        img.color = Color(0, 0, 0, 255);
+    });
+    siyahlandim = true;
+}
+
+void HeroRent::Whiten() {
+    // White tint shows the picture's own colours again.
+    for (auto& [img, c] : tinted_) img->color = c;
+    tinted_.clear();
+    siyahlandim = false;
+}
+
+void HeroRent::PriceText() {
+    if (!_Satinalmafiyati || shownPrice_ == fiyat) return;
+    shownPrice_ = fiyat;
+    _Satinalmafiyati->text = "$" + shortScale(fiyat);
+}
+
+void HeroRent::Texts() {
+    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    if (_isim) _isim->text = isim;
+    if (_upgradeText) _upgradeText->text = "$" + shortScale(upgradeCashKac);
+    if (_Heroidlex) _Heroidlex->text = "+ " + shortScale(AktifKazanci) + "%";
+    if (_hizText) _hizText->text = "SPEED " + std::to_string(hiz);
+    shownPrice_ = -1;
+    PriceText();
+}
+
+void HeroRent::SatinAlThis() {
+    using G = GameManager;
+    // One hero at a time is under creation or active, premium heroes included.
+    if (fiyat > G::_Para || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    G::_Para -= fiyat;
+    storeDouble(s, "YeniPara", G::_Para);
+    G::SonYaratilanKarakterFiyati = fiyat;
+    storeDouble(s, "SonYaratilanKarakterFiyati", fiyat);
+    s.setInt("SonYaratilanKarakterElmasi", 0);
+    G::KahramanYaratiliyor = true;
+    s.setInt("KarakterYaratiliyor", 1);
+    alinmis = true;
+    G::_Reputation += PearlShopUi::reputationEarningPearlYuzde * 2 / 100 + 2;
+    G::SatinAlinanKarakterNo = KarakterNo;
+    s.setInt("SatinAlinanKarakter", KarakterNo);
+    s.setString("KarakterismiNum" + n, isim);
+    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
+    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
+    s.setInt("HeroOfisi" + n, 0);
+    if (s.getInt("SatinAlinmisKarakter" + n) == 1) {
+        s.setInt("KarakterHiz" + n, hiz);
+    } else {
+        upgradekac += 1;
+        G::KarakterAktifHiz = hiz;
+        s.setInt("KarakterAktifHiz", hiz);
+        s.setInt("SatinAlinmisKarakter" + n, 1);
+        upgradeCashKac = upgradeCost(fiyat, upgradekac);
+        storeDouble(s, "CashUpgradeKarakter" + n, upgradeCashKac);
+        s.setInt("UpgradeKacKarakter" + n, upgradekac);
+    }
+    if (KarakterNo != 29) {
+        GameObject* list = gameObject().parent();
+        GameObject* next = list ? list->child(static_cast<size_t>(KarakterNo + 1)) : nullptr;
+        sonrakiHero = next ? next->getComponent<HeroRent>() : nullptr;
+        if (sonrakiHero) {
+            G::SonrakiHeroFiyati = sonrakiHero->fiyat;
+            storeDouble(s, "SonrakiHeroFiyati", G::SonrakiHeroFiyati);
+        }
+    }
+    if (_isim) _isim->text = isim;
+    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    playHeroClip(engine(), &AudioManager::HeroAl);
+}
+
+void HeroRent::UpgradeThis() {
+    using G = GameManager;
+    if (upgradeCashKac > G::_Para) return;
+    G::_Para -= upgradeCashKac;
+    storeDouble(engine().save(), "YeniPara", G::_Para);
+    upgradekac += 1;
+    hiz += birim;
+    upgradeCashKac = upgradeCost(fiyat, upgradekac);
+    G::KarakterAktifHiz = hiz;
+    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
+    G::_Reputation += PearlShopUi::reputationEarningPearlYuzde / 100 + 1;
+    kasmaonle1 = false;
+    Texts();
+    playHeroClip(engine(), &AudioManager::HeroUpgradeSeri);
+}
+
+void HeroRent::OnPointerDown() { btnbasildi = true; }
+
+void HeroRent::OnPointerUp() {
+    btnbasildi = false;
+    startRoutine(Released());
+}
+
+Routine HeroRent::Released() {
+    co_await wait(0.01);
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    s.setInt("UpgradeKacKarakter" + n, upgradekac);
+    storeDouble(s, "CashUpgradeKarakter" + n, upgradeCashKac);
+    storeLong(s, "reputation", GameManager::_Reputation);
+    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
+    s.setInt("KarakterAktifHiz", GameManager::KarakterAktifHiz);
+    s.setInt("KarakterHiz" + n, hiz);
+    if (upgradebtn && upgradebtn->interactable) playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
+}
+
+void HeroRent::ShowFace(GameObject* face) {
+    for (GameObject* f : {SatinAlPanel, UpgradePanel, WaitingPanel})
+        if (f) f->setActive(f == face);
+}
+
+void HeroRent::ViewportCheck() {
+    if (!viewport_) {
+        GameObject* list = gameObject().parent();
+        GameObject* scroll = list ? list->parent() : nullptr;
+        viewport_ = scroll ? scroll->findChild("icerikler") : nullptr;
+        if (!viewport_) return;
+    }
+    const Rect a = gameObject().worldRect();
+    const Rect b = viewport_->worldRect();
+    const int in = (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
+    if (in == inView_) return;
+    inView_ = in;
+    GameObject* picture = gameObject().child(1);
+    if (kapaliyiz || !picture) return;
+    if (in) {
+        picture->setActive(true);
+    } else if (!birincimi) {
+        if (!yaratildimi && _Onceki && _Onceki->yaratildimi) Blacken();
+        else picture->setActive(false);
+    }
+}
+
+void HeroRent::update(float dt) {
+    if (!started) return;
+    using G = GameManager;
+    ViewportCheck();
+    const bool promptOpen = _areUsure && _areUsure->activeInHierarchy();
+    if (yaratildimi) {
+        ShowFace(UpgradePanel);
+        if (!kasmaonle1 && !kasmaonle3) {
+            upgradeCashKac = upgradeCost(fiyat, upgradekac);
+            kasmaonle1 = true;
+            Texts();
+        } else if (kasmaonle1 && !kasmaonle3) {
+            upgradeCashKac = loadDouble(engine().save(), "CashUpgradeKarakter" + std::to_string(KarakterNo));
+            kasmaonle3 = true;
+            Texts();
+        }
+        if (upgradebtn) upgradebtn->interactable = upgradeCashKac <= G::_Para;
+    } else if (KarakterNo == G::SatinAlinanKarakterNo) {
+        ShowFace(WaitingPanel);
+        const bool on = !promptOpen;
+        if (_anim && _anim->enabled() != on) {
+            _anim->setEnabled(on);
+            if (_selectedparticle) _selectedparticle->setActive(on);
+            if (_dismissbtn) _dismissbtn->setActive(on);
+        }
+    } else if (!kapaliyiz) {
+        ShowFace(SatinAlPanel);
+        if (_selectedparticle) _selectedparticle->setActive(false);
+        if (_dismissbtn) _dismissbtn->setActive(false);
+        if (_anim && _anim->enabled()) _anim->setEnabled(false);
+        PriceText();
+    }
+    if (satinAlbtn)
+        satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 && !yaratildimi &&
+                                   fiyat <= G::_Para;
+    if (alinmis && upgradeCashKac <= G::_Para && btnbasildi) {
+        btntimer += dt;
+        if (btntimer > 0.2f) {
+            btntimerCheck += dt;
+            if (btntimerCheck > 0.1f) {
+                UpgradeThis();
+                btntimerCheck = 0;
+            }
+        }
+    } else if (!btnbasildi) {
+        btntimer = 0;
+        btntimerCheck = 0;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,94 @@
+#pragma once
+// One card of the hero list: buys its hero for cash (the creation then runs in the lab),
+// upgrades it once created (tap or hold), and stays locked until the previous hero exists.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Color.h"
+
+namespace qm {
+
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Text;
+
+class HeroRent : public Component {
+public:
+    QM_COMPONENT(HeroRent)
+    std::string isim;
+    double fiyat = 0;
+    int32_t hiz = 0;
+    int32_t birim = 0;
+    int32_t upgradekac = 0;
+    double upgradeCashKac = 0;
+    double AktifKazanci = 0;
+    GameObject* SatinAlPanel = nullptr;
+    GameObject* UpgradePanel = nullptr;
+    GameObject* WaitingPanel = nullptr;
+    int32_t KarakterNo = 0;
+    Text* _isim = nullptr;
+    Text* _upgKac = nullptr;
+    Text* _upgradeText = nullptr;
+    Text* _Satinalmafiyati = nullptr;
+    Text* _Heroidlex = nullptr;
+    Text* _hizText = nullptr;
+    Button* satinAlbtn = nullptr;
+    Button* upgradebtn = nullptr;
+    bool kasmaonle1 = false;
+    bool kasmaonle3 = false;
+    bool yaratildimi = false;
+    Animator* _anim = nullptr;
+    GameObject* _selectedparticle = nullptr;
+    GameObject* _dismissbtn = nullptr;
+    GameObject* _areUsure = nullptr;
+    GameObject* ClosedNow = nullptr;
+    HeroRent* _Onceki = nullptr;
+    HeroRent* sonrakiHero = nullptr;
+    bool birincimi = false;
+    bool kapaliyiz = false;
+    bool btnbasildi = false;
+    bool alinmis = false;
+    float btntimerCheck = 0;
+    float btntimer = 0;
+    bool started = false;
+    bool siyahlandim = false;
+
+    void SatinAlThis();
+    void UpgradeThis();
+    void OnPointerDown();
+    void OnPointerUp();
+
+    // Office earnings in percent of a hero at a level (hero 1 gives 1 % a step, hero n 4n %).
+    static double activeEarnings(int32_t heroNo, int32_t level);
+    // Cost of the next upgrade at a level.
+    static double upgradeCost(double price, int32_t level);
+
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void update(float dt) override;
+
+private:
+    Routine StartLoad();
+    Routine Refresh();
+    Routine LockCheck(bool restoreCreated);
+    Routine Released();
+    void LoadState();
+    void Texts();
+    void PriceText();
+    void Blacken();
+    void Whiten();
+    void ViewportCheck();
+    void ShowFace(GameObject* face);
+    std::vector<std::pair<Image*, Color>> tinted_;
+    GameObject* viewport_ = nullptr;
+    int inView_ = -1;  // -1 unknown, 0 out, 1 in
+    double shownPrice_ = -1;
+};
+
+}  // namespace qm

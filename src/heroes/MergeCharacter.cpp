@@ -1,0 +1,19 @@
+#include "heroes/MergeCharacter.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/PointerTrigger.h"
+
+namespace qm {
+
+void MergeCharacter::awake() {
+    auto* t = gameObject().getComponent<PointerTrigger>();
+    if (!t) t = gameObject().addComponent<PointerTrigger>();
+    t->onDown.push_back([this] { held = true; });
+    t->onUp.push_back([this] { held = false; });
+}
+
+void MergeCharacter::update(float) {
+    if (held) gameObject().setWorldPosition(pointer);
+}
+
+}  // namespace qm

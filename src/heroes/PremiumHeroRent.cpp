@@ -1,0 +1,178 @@
+#include "heroes/PremiumHeroRent.h"
+
+#include "heroes/HeroSound.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/HeroContent.h"
+#include "state/ExtensionMethod.h"
+#include "state/Stored.h"
+
+namespace qm {
+
+int64_t PremiumHeroRent::share(float idleX) {
+    // The quotient in single precision, the product in double, then a 32-bit integer.
+    const float x = idleX / 1000.0f;
+    return static_cast<int32_t>(GameManager::_SecondlyCash * static_cast<double>(x));
+}
+
+std::string PremiumHeroRent::shareText(int64_t v) {
+    const std::string grouped = ExtensionMethod::formatStringWithDot(std::to_string(v));
+    if (v > 1000000000000LL) return "+ $" + grouped.substr(0, 4) + "T /s";
+    if (v > 1000000000LL) return "+ $" + grouped.substr(0, 4) + "B /s";
+    if (v > 1000000LL) return "+ $" + grouped.substr(0, 5) + "M /s";
+    return "+ $" + grouped + " /s";
+}
+
+void PremiumHeroRent::start() {
+    SaveStore& s = engine().save();
+    KarakterNo = gameObject().siblingIndex() + kEpicBase;
+    _anim = gameObject().getComponent<Animator>();
+    const std::string n = std::to_string(KarakterNo);
+    if (s.getInt("PreSatinAlinmisKarakter" + n) != 0) {
+        upgradekac = s.getInt("PreUpgradeKacKarakter" + n);
+        guc = s.getInt("PreKarakterGuc" + n);
+        hiz = s.getInt("PreKarakterHiz" + n);
+        HeroidleX = s.getFloat("PreKarakteridleX" + n);
+        upgradeCashKac = s.getInt("PreCashUpgradeKarakter" + n);
+        rentPrice() = 0;
+    } else {
+        upgradeCashKac = upgradekac;
+        HeroidleToplam = share(HeroidleX);
+        s.setInt("PreKarakterGuc" + n, guc);
+        s.setInt("PreKarakterHiz" + n, hiz);
+        s.setFloat("PreKarakteridleX" + n, HeroidleX);
+    }
+    Texts();
+}
+
+void PremiumHeroRent::Texts() {
+    if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
+    if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(rentPrice());
+    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    if (_hiz) _hiz->text = "SPEED " + std::to_string(hiz);
+    if (_guc) _guc->text = "POWER " + std::to_string(guc);
+    if (_isim) _isim->text = isim;
+    if (_upgradeText) _upgradeText->text = "UPGRADE +" + std::to_string(birim);
+    if (_Heroidlex) _Heroidlex->text = shareText(HeroidleToplam);
+}
+
+void PremiumHeroRent::Activate() {
+    using G = GameManager;
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    G::SatinAlinanKarakterNo = KarakterNo;
+    s.setInt("SatinAlinanKarakter", KarakterNo);
+    s.setInt("PreKarakterGuc" + n, guc);
+    s.setInt("PreKarakterHiz" + n, hiz);
+    s.setFloat("PreKarakteridleX" + n, HeroidleX);
+}
+
+void PremiumHeroRent::RentThis() {
+    using G = GameManager;
+    if (G::SatinAlinanKarakterNo != 0 || G::KahramanYaratiliyor) return;
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    if (s.getInt("PreSatinAlinmisKarakter" + n) == 0) {
+        int32_t& c = gemBalance(colour());
+        if (c < rentPrice()) return;
+        c -= rentPrice();
+        s.setInt(gemKey(colour()), c);
+        s.setInt(spentKey(), s.getInt(spentKey()) + rentPrice());
+        upgradekac += 1;
+        s.setInt("PreSatinAlinmisKarakter" + n, 1);
+        upgradeCashKac = upgradekac;
+        s.setInt("PreCashUpgradeKarakter" + n, upgradeCashKac);
+        s.setInt("PreUpgradeKacKarakter" + n, upgradekac);
+        rentPrice() = 0;
+    }
+    Activate();
+    // Owned or new, the active hero's values and share come back (a cancel cleared them).
+    G::KarakterAktifGuc = guc;
+    G::KarakterAktifHiz = hiz;
+    G::KarakterAktifidleX = HeroidleX;
+    s.setInt("KarakterAktifGuc", guc);
+    s.setInt("KarakterAktifHiz", hiz);
+    s.setFloat("PreKarakterAktifidleX", HeroidleX);
+    hesaplama = share(HeroidleX);
+    HeroidleToplam = hesaplama;
+    G::_SecondlyHeroCash = static_cast<double>(hesaplama);
+    storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
+    kasmaonle1 = false;
+    Texts();
+    playHeroClip(engine(), &AudioManager::HeroAl);
+}
+
+void PremiumHeroRent::UpgradeThis() {
+    using G = GameManager;
+    if (G::SatinAlinanKarakterNo != KarakterNo) return;
+    int32_t& c = gemBalance(colour());
+    if (c < upgradeCashKac) return;
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    c -= upgradeCashKac;
+    s.setInt(gemKey(colour()), c);
+    s.setInt(spentKey(), s.getInt(spentKey()) + upgradeCashKac);
+    upgradekac += 1;
+    s.setInt("PreUpgradeKacKarakter" + n, upgradekac);
+    upgradeCashKac = upgradekac;
+    s.setInt("PreCashUpgradeKarakter" + n, upgradeCashKac);
+    guc += birim;
+    hiz += birim;
+    HeroidleX += static_cast<float>(birim / 4);
+    s.setInt("PreKarakterGuc" + n, guc);
+    s.setInt("PreKarakterHiz" + n, hiz);
+    s.setFloat("PreKarakteridleX" + n, HeroidleX);
+    G::KarakterAktifGuc = guc;
+    G::KarakterAktifHiz = hiz;
+    G::KarakterAktifidleX = HeroidleX;
+    s.setInt("KarakterAktifGuc", guc);
+    s.setInt("KarakterAktifHiz", hiz);
+    s.setFloat("KarakterAktifidleX", HeroidleX);
+    // Same scale as renting and the card's own display.
+    hesaplama = share(HeroidleX);
+    G::_SecondlyHeroCash = static_cast<double>(hesaplama);
+    storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
+    kasmaonle1 = false;
+    Texts();
+    playHeroClip(engine(), &AudioManager::HeroUpgradeSeri);
+}
+
+void PremiumHeroRent::update(float) {
+    using G = GameManager;
+    const int32_t c = gemBalance(colour());
+    const bool active = G::SatinAlinanKarakterNo == KarakterNo;
+    if (RentPanel && RentPanel->activeSelf() == active) RentPanel->setActive(!active);
+    if (UpgradePanel && UpgradePanel->activeSelf() != active) UpgradePanel->setActive(active);
+    if (_blackperde) {
+        const bool cover = G::SatinAlinanKarakterNo != 0 && !active;
+        if (_blackperde->activeSelf() != cover) _blackperde->setActive(cover);
+    }
+    if (active) {
+        const bool on = !(_areUsure && _areUsure->activeInHierarchy());
+        if (_selectedparticle) _selectedparticle->setActive(on);
+        if (_dismissbtn) _dismissbtn->setActive(on);
+        if (_anim && _anim->enabled() != on) _anim->setEnabled(on);
+        if (!kasmaonle1) {
+            upgradeCashKac = upgradekac;
+            HeroidleToplam = share(HeroidleX);
+            kasmaonle1 = true;
+            kasmaonle3 = false;
+            Texts();
+        } else if (!kasmaonle3) {
+            upgradeCashKac = engine().save().getInt("PreCashUpgradeKarakter" + std::to_string(KarakterNo));
+            kasmaonle3 = true;
+            Texts();
+        }
+        if (upgradebtn) upgradebtn->interactable = c >= upgradeCashKac;
+    } else {
+        if (_selectedparticle) _selectedparticle->setActive(false);
+        if (_dismissbtn) _dismissbtn->setActive(false);
+        if (_anim && _anim->enabled()) _anim->setEnabled(false);
+        if (kiralabtn) kiralabtn->interactable = c >= rentPrice() && G::SatinAlinanKarakterNo == 0;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,19 @@
+#pragma once
+// The purple premium hero card.
+#include "heroes/PremiumHeroRent.h"
+
+namespace qm {
+
+class PremiumHeroRentMor : public PremiumHeroRent {
+public:
+    QM_COMPONENT(PremiumHeroRentMor)
+    // Rent price in purple diamonds; 0 once rented.
+    int32_t moroz = 0;
+
+protected:
+    Gem colour() const override { return Gem::Purple; }
+    int32_t& rentPrice() override { return moroz; }
+    const char* spentKey() const override { return "HarcananMorOz"; }
+};
+
+}  // namespace qm

@@ -1,0 +1,74 @@
+#include "lab/OfflineinvestEarnings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/GameManager.h"
+#include "state/ShortScaleString.h"
+#include "state/Stored.h"
+
+namespace qm {
+
+namespace {
+constexpr float kMaxSeconds = 21600;  // six hours
+}
+
+void OfflineinvestEarnings::awake() {
+    // Without network there is no payout in this run; the check runs again next time.
+    if (acildi || !engine().device().networkReachable()) return;
+    TotalidleEarnings = loadDouble(engine().save(), "SecondlyCash");
+    startRoutine(Check());
+    acildi = true;
+}
+
+Routine OfflineinvestEarnings::Check() {
+    if (collectedCash2) {
+        gameObject().removeComponent(this);
+        co_return;
+    }
+    startTime = loadDateTime(engine(), "timesaved");
+    co_await wait(0.1);
+    OfflineidleEarnings = TotalidleEarnings;
+    co_await wait(0.1);
+    currentTime = engine().clock().utcNow() - startTime;
+    TimeSeconds = std::min(static_cast<float>(currentTime.count()), kMaxSeconds);
+    co_await wait(0.2);
+    if (TimeSeconds > 120) {
+        engine().log().write(std::to_string(static_cast<long long>(TimeSeconds)) + " cekildi");
+        ToplamKazanc = OfflineidleEarnings * (TimeSeconds / 10);
+        storeUtcNow(engine(), "timesaved");
+    }
+    GameObject* box = _collectarea ? _collectarea->child(1) : nullptr;
+    GameObject* amount = box && box->child(1) ? box->child(1)->child(0) : nullptr;
+    _parasi = amount ? amount->getComponent<Text>() : nullptr;
+    _Collectbtn = box && box->child(2) ? box->child(2)->getComponent<Button>() : nullptr;
+    co_await wait(0.2);
+    if (_Collectbtn) {
+        _Collectbtn->removeAllListeners();
+        _Collectbtn->bind("OfflineinvestEarnings.Collectit", [this] { Collectit(); });
+    }
+    if (_parasi) _parasi->text = "$" + ShortScaleString::parseDouble(ToplamKazanc, 3, 1000000);
+    co_await wait(0.3);
+    if (_collectarea) _collectarea->setActive(ToplamKazanc >= 1);
+}
+
+void OfflineinvestEarnings::Collectit() {
+    collectedCash2 = true;
+    GameManager::_Para += ToplamKazanc;
+    storeUtcNow(engine(), "timesaved");
+    if (_collectarea) _collectarea->setActive(false);
+}
+
+void OfflineinvestEarnings::Collectit2x() {
+    collectedCash2 = true;
+    if (paraalindi2x) return;
+    GameManager::_Para += 2 * ToplamKazanc;
+    paraalindi2x = true;
+    storeUtcNow(engine(), "timesaved");
+    if (_collectarea) _collectarea->setActive(false);
+}
+
+}  // namespace qm

@@ -1,0 +1,130 @@
+#include "offices/HeroSelectUi.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "heroes/HeroSound.h"
+#include "offices/ChooserClose.h"
+#include "offices/HeroOfisSystem.h"
+#include "offices/HeroSelectContent.h"
+#include "offices/OfisKiralaUpgrade.h"
+#include "offices/OfisStatics.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/Player.h"
+#include "state/ShortScaleString.h"
+#include "state/Stored.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/StartGuide.h"
+
+namespace qm {
+
+void HeroSelectUi::awake() {
+    baseindex = gameObject().siblingIndex();
+    GameObject* info = engine().find("HeroBilgi", false);
+    GameObject* entry = info ? info->child(static_cast<size_t>(baseindex)) : nullptr;
+    if (entry) KarakterNo = std::atoi(entry->name().c_str());
+    startRoutine(Wire());
+}
+
+Routine HeroSelectUi::Wire() {
+    co_await wait(0.05);
+    WireChildren();
+}
+
+void HeroSelectUi::WireChildren() {
+    if (wired_) return;
+    wired_ = true;
+    GameObject& o = gameObject();
+    if (GameObject* c = o.child(0)) _isim = c->getComponent<Text>();
+    if (GameObject* c = o.child(2)) _kazanc = c->getComponent<Text>();
+    _kafabolgesi = o.child(3);
+    if (GameObject* c = o.child(4)) {
+        _choose = c->getComponent<Button>();
+        if (GameObject* label = c->child(0)) _assigntext = label->getComponent<Text>();
+    }
+    if (_choose) {
+        _choose->removeAllListeners();
+        _choose->bind("HeroSelectUi.Choose", [this] { Choose(); });
+    }
+    FillTexts();
+    if (_kafabolgesi && !_kafa) {
+        _kafa =
+            engine().instantiate("heads/hero/karakter" + std::to_string(KarakterNo), _kafabolgesi);
+        if (_kafa) _kafa->rect().localScale = {0.5f, 0.5f};
+    }
+}
+
+void HeroSelectUi::FillTexts() {
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    if (_isim) _isim->text = s.getString("KarakterismiNum" + n);
+    if (_kazanc)
+        _kazanc->text =
+            "+ " +
+            ShortScaleString::parseDouble(loadDouble(s, "AktifKazanciHeroNum" + n), 3, 1000000) +
+            "%";
+    checkkazanc = true;
+}
+
+void HeroSelectUi::onEnable() {
+    startRoutine(CheckUse());
+}
+
+Routine HeroSelectUi::CheckUse() {
+    co_await wait(0.09);
+    WireChildren();
+    co_await wait(0.03);
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    dinleniyor = s.getInt("KarakterDinleniyorMu" + n) == 1;
+    kullaniliyormu = s.getInt("HeroKullanilmiyor" + n) == 1 || dinleniyor;
+    if (_choose) _choose->interactable = !kullaniliyormu;
+    if (_assigntext)
+        _assigntext->text = dinleniyor ? "Resting" : kullaniliyormu ? "Assigned" : "Assign";
+    if (hizalamatamam) {
+        hizalamatamam = false;
+        FillTexts();
+    }
+}
+
+void HeroSelectUi::update(float) {
+    if (!hizalamatamam && !sorting_ && HeroSelectContent::AllHerodone == 1 && wired_) {
+        sorting_ = true;
+        startRoutine(Sort());
+    }
+}
+
+Routine HeroSelectUi::Sort() {
+    co_await wait(gameObject().siblingIndex() * 0.06);
+    GameObject* list = gameObject().parent();
+    // Child 0 of the list is its top spacer: free heroes go right after it.
+    if (kullaniliyormu)
+        gameObject().setAsLastSibling();
+    else if (list && list->childCount() > 1)
+        gameObject().setSiblingIndex(1);
+    hizalamatamam = true;
+    sorting_ = false;
+}
+
+void HeroSelectUi::Choose() {
+    Engine& e = engine();
+    SaveStore& s = e.save();
+    const int32_t o = OfisStatics::SonTiklananOfis;
+    const std::string n = std::to_string(KarakterNo);
+    s.setInt("HeroKullanilmiyor" + n, 1);
+    s.setInt("OfiseKayitliHeroNum" + std::to_string(o), KarakterNo);
+    s.setInt("HeroOfisi" + n, o);
+    kullaniliyormu = true;
+    HeroOfisSystem::refreshEntry(e, KarakterNo);
+    if (OfisKiralaUpgrade* office = lastClickedOffice(e)) office->HeroyuAyarla();
+    if (auto* list = gameObject().getComponentInParent<HeroSelectContent>())
+        if (list->_background) list->_background->setActive(false);
+    closeChooserPage(e, gameObject().ancestor(4));
+    playHeroClip(e, &AudioManager::Click);
+    if (!Player::GuideDone) StartGuide::GuideKac = 16;
+}
+
+}  // namespace qm

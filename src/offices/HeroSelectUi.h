@@ -1,0 +1,46 @@
+#pragma once
+// One card of an office's hero chooser: the hero of the "HeroBilgi" entry at the card's
+// own position, its office earnings, and the button that puts it into the office.
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class Button;
+class GameObject;
+class Text;
+
+class HeroSelectUi : public Component {
+public:
+    QM_COMPONENT(HeroSelectUi)
+    int32_t KarakterNo = 0;
+    int32_t baseindex = 0;
+    bool kullaniliyormu = false;
+    bool hizalamatamam = false;
+    bool checkkazanc = false;
+    bool dinleniyor = false;  // resting in a capsule: cannot work
+    Text* _isim = nullptr;
+    Text* _kazanc = nullptr;
+    Text* _assigntext = nullptr;
+    Button* _choose = nullptr;
+    GameObject* _kafabolgesi = nullptr;
+    GameObject* _kafa = nullptr;
+
+    void Choose();
+
+    void awake() override;
+    void onEnable() override;
+    void update(float dt) override;
+
+private:
+    Routine Wire();
+    Routine CheckUse();
+    Routine Sort();
+    void WireChildren();
+    void FillTexts();
+    bool wired_ = false;
+    bool sorting_ = false;
+};
+
+}  // namespace qm

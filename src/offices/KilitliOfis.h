@@ -1,0 +1,47 @@
+#pragma once
+// A lock in the office row: opened once with diamonds of one colour, it shows its three
+// offices and the next lock.
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class AudioManager;
+class GameObject;
+class Text;
+
+class KilitliOfis : public Component {
+public:
+    QM_COMPONENT(KilitliOfis)
+    // Set by the scene.
+    int32_t KilitNum = 0;
+    int32_t Fiyat = 0;
+    bool yesilgem = false;
+    bool mavigem = false;
+    bool morgem = false;
+    GameObject* Cocuk1 = nullptr;
+    GameObject* Cocuk2 = nullptr;
+    GameObject* Cocuk3 = nullptr;
+    GameObject* SonrakiKilit = nullptr;
+    GameObject* _patlama = nullptr;
+    Text* _kacvar = nullptr;
+    AudioManager* _sesmanager = nullptr;
+
+    bool satinalinmis = false;
+    int32_t kilitnum = 0;
+
+    void SatinAl();
+    void start() override;
+
+private:
+    Routine OpenedAtStart();
+    Routine OpeningEffect();
+    void ShowOpened();
+    void SetDiamondText();
+    // The player's diamonds of this lock's colour.
+    int32_t& Diamonds() const;
+    const char* StoreKey() const;
+};
+
+}  // namespace qm

@@ -1,0 +1,140 @@
+#include "offices/OfisBuyLimitter.h"
+
+#include "platform/engine/Engine.h"
+#include "state/GameManager.h"
+#include "state/Player.h"
+#include "ui/StartGuide.h"
+
+namespace qm {
+
+namespace {
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void OfisBuyLimitter::OfisSatinAldim() {
+    StartGuide::GuideKac = 14;
+}
+void OfisBuyLimitter::OfisKarakterAtayiActim() {
+    StartGuide::GuideKac = 15;
+}
+void OfisBuyLimitter::OfisKarakterAtadim() {
+    StartGuide::GuideKac = 16;
+}
+void OfisBuyLimitter::OfisKarakterAtayiKapadim() {
+    StartGuide::GuideKac = 17;
+}
+void OfisBuyLimitter::OfisManagerAtayiActim() {
+    StartGuide::GuideKac = 18;
+}
+void OfisBuyLimitter::OfisManagerSatinAldim() {
+    StartGuide::GuideKac = 19;
+}
+
+void OfisBuyLimitter::OfisManagerAtadim() {
+    StartGuide::GuideKac = 20;
+    show(_ofisupgbutonfaker, false);
+}
+
+void OfisBuyLimitter::OfisManagerKapadim() {
+    StartGuide::GuideKac = 21;
+}
+
+void OfisBuyLimitter::OfisParaTopladim() {
+    StartGuide::GuideKac = 22;
+    show(_ofisupgbutonfaker, false);
+}
+
+void OfisBuyLimitter::Close() {
+    StartGuide::GuideKac = 23;
+    show(_closetiklatmaEli, false);
+    show(_ofisManagerCikisEli, false);
+    show(_ofisheroatamamCikisEli, false);
+}
+
+void OfisBuyLimitter::onEnable() {
+    if (Player::GuideDone == 0 && GameManager::AcilanToplamOfis == 0) {
+        show(_close, false);
+        return;
+    }
+    show(_close, true);
+    gameObject().removeComponent(this);
+}
+
+Routine OfisBuyLimitter::NextStepLater(int step) {
+    co_await wait(0.2);
+    StartGuide::GuideKac = step;
+}
+
+void OfisBuyLimitter::update(float) {
+    if (Player::GuideDone != 0) return;
+    switch (StartGuide::GuideKac) {
+        case 13:
+            show(_ofisbuytiklamaEli, true);
+            show(_ofisupgbutonfaker, true);
+            break;
+        case 14:
+            show(_ofisbuytiklamaEli, false);
+            show(_ofisherotiklamaEli, true);
+            break;
+        case 15:
+            show(_ofisbuytiklamaEli, false);
+            show(_ofisherotiklamaEli, false);
+            show(_ofisheroatamatiklamaEli, true);
+            show(_closeOfisKarakterAta, false);
+            break;
+        case 16:
+            if (cikis1) break;
+            cikis1 = true;
+            show(_ofisbuytiklamaEli, false);
+            show(_ofisherotiklamaEli, false);
+            show(_ofisheroatamatiklamaEli, false);
+            show(_ofisheroatamamCikisEli, true);
+            show(_closeOfisKarakterAta, true);
+            startRoutine(NextStepLater(17));
+            break;
+        case 17:
+            show(_ofisManagerAtaEli, true);
+            break;
+        case 18:
+            show(_ofisManagerAtaEli, false);
+            show(_ofisManagerBuyEli, true);
+            show(_closeOfisManagerAta, false);
+            break;
+        case 19:
+            show(_ofisManagerAtaEli, false);
+            show(_ofisManagerBuyEli, false);
+            show(_ofisManagerAsignTiklamaEli, true);
+            show(_closeOfisManagerAta, false);
+            break;
+        case 20:
+            if (cikis2) break;
+            cikis2 = true;
+            show(_ofisManagerAtaEli, false);
+            show(_ofisManagerBuyEli, false);
+            show(_ofisManagerAsignTiklamaEli, false);
+            show(_ofisManagerCikisEli, true);
+            show(_closeOfisManagerAta, true);
+            show(_ofisupgbutonfaker, false);
+            startRoutine(NextStepLater(21));
+            break;
+        case 21:
+            show(_ofisParaToplaEli, true);
+            break;
+        case 22:
+            show(_close, true);
+            show(_closetiklatmaEli, true);
+            show(_ofisParaToplaEli, false);
+            break;
+        case 23:
+            show(_closetiklatmaEli, false);
+            show(_ofisManagerCikisEli, false);
+            show(_ofisheroatamamCikisEli, false);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+// Pointers of the guided first play on the office screen, and the office screen's close
+// button kept hidden until the first office is bought and staffed.
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class GameObject;
+
+class OfisBuyLimitter : public Component {
+public:
+    QM_COMPONENT(OfisBuyLimitter)
+    GameObject* _close = nullptr;
+    GameObject* _closeOfisKarakterAta = nullptr;
+    GameObject* _closeOfisManagerAta = nullptr;
+    GameObject* _ofisbuytiklamaEli = nullptr;
+    GameObject* _ofisherotiklamaEli = nullptr;
+    GameObject* _ofisheroatamatiklamaEli = nullptr;
+    GameObject* _ofisheroatamamCikisEli = nullptr;
+    GameObject* _ofisManagerAtaEli = nullptr;
+    GameObject* _ofisManagerBuyEli = nullptr;
+    GameObject* _ofisManagerAsignTiklamaEli = nullptr;
+    GameObject* _ofisManagerCikisEli = nullptr;
+    GameObject* _ofisParaToplaEli = nullptr;
+    GameObject* _closetiklatmaEli = nullptr;
+    GameObject* _ofisupgbutonfaker = nullptr;
+    bool cikis1 = false;
+    bool cikis2 = false;
+
+    void OfisSatinAldim();
+    void OfisKarakterAtayiActim();
+    void OfisKarakterAtadim();
+    void OfisKarakterAtayiKapadim();
+    void OfisManagerAtayiActim();
+    void OfisManagerSatinAldim();
+    void OfisManagerAtadim();
+    void OfisManagerKapadim();
+    void OfisParaTopladim();
+    void Close();
+
+    void onEnable() override;
+    void update(float dt) override;
+
+private:
+    Routine NextStepLater(int step);
+};
+
+}  // namespace qm

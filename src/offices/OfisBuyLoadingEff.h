@@ -1,0 +1,18 @@
+#pragma once
+// Short loading cover over the buy panel each time the panel opens.
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class OfisBuyLoadingEff : public Component {
+public:
+    QM_COMPONENT(OfisBuyLoadingEff)
+    void onEnable() override;
+
+private:
+    Routine HideLater();
+    // The cover: the first child of the panel this component sits on.
+    GameObject* Cover() const;
+};
+
+}  // namespace qm

@@ -1,0 +1,34 @@
+#pragma once
+// Pieces of the main scene's frame: the persistent top bar and the panel shells.
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Color.h"
+
+namespace qm {
+
+// The top bar "TopCanvas" as a root object (it keeps itself across scene loads).
+GameObject* buildTopBar(Engine& e);
+
+// A panel shell: background, title bar, close button and the content area "Body".
+struct PanelShell {
+    GameObject* root = nullptr;
+    GameObject* body = nullptr;
+    GameObject* close = nullptr;
+};
+enum class PanelClose { Bottom, Baska, Lab, Custom };
+// Between the top and the bottom bar.
+PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name,
+                          const std::string& title, Color accent);
+// Centred over the main view, above the dimming image.
+PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
+                           const std::string& title, Color accent, PanelClose close);
+// A small picture composed of shapes (coin, crystal, diamond, star, ...).
+GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind, float x, float y,
+                      float size, float ax = 0.5f, float ay = 0.5f);
+
+// Heights of the bars in design units.
+inline constexpr float kTopBarHeight = 260;
+inline constexpr float kBottomBarHeight = 230;
+
+}  // namespace qm

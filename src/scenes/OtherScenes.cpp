@@ -1,0 +1,70 @@
+#include "platform/ui/ParticleSystem.h"
+#include "scenes/Build.h"
+#include "scenes/Navigation.h"
+#include "scenes/Scenes.h"
+#include "state/GoLevel.h"
+
+namespace qm {
+
+namespace {
+using namespace build;
+
+Color darkBlend(Color c) {
+    return Color(static_cast<uint8_t>(c.r * 0.35f), static_cast<uint8_t>(c.g * 0.35f),
+                 static_cast<uint8_t>(c.b * 0.35f));
+}
+
+// A titled screen of its own below the top bar, with a way back to the main scene.
+void buildSideScene(Engine& e, const char* canvasName, const char* title, const char* line,
+                    const char* icon, Color accent) {
+    GameObject* canvas = e.createObject(canvasName);
+    canvas->rect().stretch();
+    Image* bg = image(canvas, darkBlend(accent), Image::Shape::Rect);
+    bg->gradientTo = palette::night;
+    bg->raycast = false;
+
+    GameObject* sparks = fill(e, canvas, "Sparks");
+    auto* ps = sparks->addComponent<ParticleSystem>();
+    ps->fromBottom = true;
+    ps->rateOverTime = 4;
+    ps->lifetime = 6;
+    ps->speed = 120;
+    ps->color = accent.withAlpha(90);
+
+    GameObject* card = node(e, canvas, "Card", 0.5f, 0, 0, 1000, 940, 1000);
+    Image* ci = image(card, palette::panel, Image::Shape::Rounded, 48);
+    ci->border = accent.withAlpha(220);
+    ci->borderWidth = 4;
+    ci->raycast = false;
+    GameObject* head = node(e, card, "Title", 0.5f, 1, 0, -90, 860, 120);
+    Text* t = text(head, title, 76, accent);
+    t->bold = true;
+    t->outline = palette::ink;
+    buildIcon(e, card, icon, 0, 90, 300, 0.5f, 0.5f);
+    GameObject* body = node(e, card, "Text", 0.5f, 0, 0, 220, 820, 200);
+    text(body, line, 44, palette::cream);
+
+    Button* back =
+        button(e, canvas, "BackButton", "Back to the lab", 0.5f, 0, 0, 300, 640, 150, accent);
+    Image* bi = back->gameObject().getComponent<Image>();
+    bi->radius = 75;
+    bi->border = palette::cream;
+    bi->borderWidth = 4;
+    back->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    auto* go = back->gameObject().addComponent<GoLevel>();
+    go->LevelName = "Sahne";
+    go->_btn = back;
+}
+}  // namespace
+
+void buildCharacterRentScene(Engine& e) {
+    buildSideScene(e, "CharacterRentCanvas", "Hero Rental",
+                   "Heroes for hire gather here between jobs.", "hero", palette::coral);
+}
+
+void buildMinionShopScene(Engine& e) {
+    buildSideScene(e, "MinionShopCanvas", "Minion Shop",
+                   "Minions help your heroes grow in the lab.", "minion", Color::hex(0xFFD84A));
+}
+
+}  // namespace qm

@@ -1,0 +1,111 @@
+#include "state/GameManager.h"
+
+#include "locale/SoundManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
+#include "rewards/PearlShopUi.h"
+#include "rewards/PowerUpTimers.h"
+#include "rewards/RewardBonuses.h"
+#include "state/ShortScaleString.h"
+#include "ui/BackgroundAktif.h"
+
+namespace qm {
+
+namespace {
+constexpr int32_t kMaxClickCount = 18;
+constexpr float kDecayDelay = 0.7f;
+constexpr float kDecayStep = 0.02f;
+
+// The coin effects carry their amount on the text of their first child.
+void labelEffect(GameObject* fx) {
+    GameObject* first = fx ? fx->child(0) : nullptr;
+    if (auto* t = first ? first->getComponent<Text>() : nullptr)
+        t->text = "$" + ShortScaleString::parseDouble(GameManager::ClickEarningTek, 3, 1000000);
+}
+}  // namespace
+
+void GameManager::start() {
+    engine().device().keepScreenAwake(true);
+    _ClickCount = 0;
+    if (SoundManager::instance && SoundManager::instance->musicSource)
+        SoundManager::instance->musicSource->unPause();
+    SaveStore& s = engine().save();
+    const bool nameless = !s.exists("isimyazildimi");
+    if (nameless) {
+        Uniqueid = engine().random().range(1, 999999999);
+        s.setInt("PlayerUniqueid", Uniqueid);
+    }
+    if (_SetNameUi) _SetNameUi->setActive(nameless);
+    BackgroundAktif::Aktif = false;
+    started = true;
+}
+
+void GameManager::TouchScreen() {
+    if (_ClickCount <= kMaxClickCount - 1) ++_ClickCount;
+    ClickDusmeDeger = 0;
+    if (!(ClickerEarnings > 0)) return;
+    const double e = ClickerEarnings;
+    ClickEarningTek =
+        (e + e / 100 * PearlShopUi::clickEarningPearlYuzde + e / 100 * ClickShopKazancYuzdesi) *
+        RewardBonuses::Click10xBonus * (PowerUpTimers::doubleclickerusing + 1);
+    _Para += ClickEarningTek;
+    // Experience wraps like the 32-bit counter it is.
+    const auto exp32 = static_cast<uint32_t>(static_cast<int32_t>(_ClickExp));
+    const auto gain = exp32 * static_cast<uint32_t>(PowerUpTimers::doublelevelusing + 1);
+    _Exp = static_cast<int32_t>(static_cast<uint32_t>(_Exp) + gain);
+    if (KahramanYaratiliyor) return;
+    CreateTouchEffect();
+    if (!idleClick) {
+        if (_LabAnims) _LabAnims->setBool("idleClickEarning", true);
+        idleClick = true;
+    }
+}
+
+void GameManager::update(float dt) {
+    if (ClickDusmeDeger < 2) ClickDusmeDeger += dt;
+    if (_ClickCount >= 1 && ClickDusmeDeger > kDecayDelay) {
+        clicktimer += dt;
+        if (clicktimer >= kDecayStep) {
+            --_ClickCount;
+            clicktimer = 0;
+        }
+    }
+    if (idleClick && _ClickCount == 0) {
+        idleClick = false;
+        if (_LabAnims) _LabAnims->setBool("idleClickEarning", false);
+    }
+}
+
+void GameManager::CreateTouchEffect() {
+    GameObject* parent = EffectsParent ? EffectsParent : &gameObject();
+    GameObject* fx = engine().instantiate("Effect/CoinEffect", parent);
+    if (!fx) return;
+    fx->rect().localScale = {1, 1};
+    fx->rect().rotation = 0;
+    if (touchposition) fx->setWorldPosition(touchposition->worldPosition());
+    labelEffect(fx);
+}
+
+void GameManager::CreateTouchEffectKahraman() {
+    GameObject* parent = EffectsParent ? EffectsParent : &gameObject();
+    GameObject* fx = engine().instantiate("Effect/CoinEffectKahraman", parent);
+    if (!fx) return;
+    fx->rect().localScale = {1, 1};
+    fx->rect().rotation = 0;
+    Vec2 p = touchposition ? touchposition->worldPosition() : gameObject().worldPosition();
+    // The scene's offsets (-0.3, +1.16) were in world units of about 100 design units.
+    fx->setWorldPosition({p.x - 30, p.y + 116});
+    labelEffect(fx);
+}
+
+void GameManager::CreateEffect() {
+    Effect = engine().instantiate("Effect/CashYagmur", &gameObject());
+    if (!Effect) return;
+    Effect->rect().localScale = {1, 1};
+    Effect->rect().rotation = 0;
+    Effect->rect().anchoredPosition = {0, 0};
+}
+
+}  // namespace qm

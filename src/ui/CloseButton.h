@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class BottomButtons;
+
+// Closes its parent panel with the bottom bar's click and clears the modal flag.
+class CloseButton : public Component {
+public:
+    QM_COMPONENT(CloseButton)
+    BottomButtons* _bottom = nullptr;
+    void start() override;
+    void Close();
+};
+
+}  // namespace qm

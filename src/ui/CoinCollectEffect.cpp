@@ -1,0 +1,44 @@
+#include "ui/CoinCollectEffect.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Animator.h"
+#include "ui/TopCanvas.h"
+
+namespace qm {
+
+void CoinCollectEffect::start() {
+    _positionToGo = engine().find("CashEffectTo");
+    _anim = gameObject().getComponent<Animator>();
+    startRoutine(Readymi());
+}
+
+Routine CoinCollectEffect::Readymi() {
+    co_await wait(0.4);
+    if (_anim) _anim->setEnabled(false);
+    co_await wait(0.1);
+    ready = true;
+}
+
+void CoinCollectEffect::update(float dt) {
+    GameObject& o = gameObject();
+    Vec2 p = o.worldPosition();
+    // The target may have gone with its scene.
+    if (_positionToGo && _positionToGo->pendingDestroy()) _positionToGo = nullptr;
+    if (!ready) {
+        o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));
+    } else if (_positionToGo) {
+        Vec2 target = _positionToGo->worldPosition();
+        o.setWorldPosition(lerp(p, target, dt * 2));
+        float y = o.worldPosition().y;
+        if (target.y <= y + 1 && !ok) {
+            TopCanvas::ClickCoinCollected = 1;
+            ok = true;
+        } else if (_anim) {
+            _anim->speed = target.y <= y + 3 ? 2.0f : 0.7f;
+        }
+    } else {
+        o.setWorldPosition(lerp(p, Vec2{25, 500}, dt * 2));
+    }
+}
+
+}  // namespace qm

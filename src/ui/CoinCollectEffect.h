@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class Animator;
+class GameObject;
+
+// A coin placed by a tap that drifts, then flies to the cash counter's landing point
+// ("CashEffectTo") and tells the top bar when it arrived. Its placer owns its lifetime.
+class CoinCollectEffect : public Component {
+public:
+    QM_COMPONENT(CoinCollectEffect)
+    GameObject* _positionToGo = nullptr;
+    bool ready = false;
+    bool ok = false;
+    Animator* _anim = nullptr;
+
+    void start() override;
+    void update(float dt) override;
+    Routine Readymi();
+};
+
+}  // namespace qm
