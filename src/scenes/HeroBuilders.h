@@ -24,3 +24,12 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content);
 void buildHeroInfo(Engine& e, GameObject* sceneRoot);
 
 }  // namespace qm
+
+namespace qm {
+
+// Everything above, in the main scene once it is built: hero entries under "SahneCanvas",
+// the creation in "Lab/Body", the choosers in the office screen's "HeroSecSayfasi" and
+// "YardimciSecSayfasi" pages. (The hero list and the capsules come with buildHeroList.)
+void wireHeroScreens(Engine& e, const GameContent& content, const Settings* settings);
+
+}  // namespace qm

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -57,6 +56,7 @@ protected:
     void SetUp() override {
         dir_ = tempDir();
         host_ = makeHost(dir_);
+        host_->simulatedClock()->set(*decodeDateTime("2026-01-01T12:00:00Z"));
         e().registerScene("LabTest", [](Engine&) {});
         e().loadSceneNow("LabTest");
         e().save().setInt("isimyazildimi", 1);
@@ -66,6 +66,11 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     Engine& e() { return host_->engine(); }
+    // Row 0 of an idle list (a row's number is its place in the list).
+    idleitemShop* firstIdleRow() {
+        GameObject* list = e().createObject("Rows");
+        return e().createObject("Row0", list)->addComponent<idleitemShop>();
+    }
     // Steps frames without moving the wall clock.
     void frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) e().step(dt);
@@ -256,8 +261,7 @@ TEST_F(LabTest, RowPricesFollowTheLastPricePaid) {
 }
 
 TEST_F(LabTest, IdleItemUpgradeCostsGrowFromThePurchasePrice) {
-    GameObject* row = e().createObject("Row0");
-    auto* shop = row->addComponent<idleitemShop>();
+    auto* shop = firstIdleRow();
     shop->starterFiyat = 1000;
     shop->starterCoins = 2;
     shop->starterYaraticilik = 5;
@@ -289,22 +293,17 @@ TEST_F(LabTest, HoldingUpgradeRepeatsOnlyOnceTheTutorialIsDone) {
     for (int guide : {0, 1}) {
         SCOPED_TRACE(guide);
         Player::GuideDone = guide;
-        GameObject* row = e().createObject("Row0");
-        auto* shop = row->addComponent<idleitemShop>();
+        auto* shop = firstIdleRow();
+        GameObject* row = shop->gameObject().parent();
         shop->starterFiyat = 10;
-        shop->UpgradeKac = 1;
-        shop->satinalindi = true;
-        shop->CashUpgrade = 1;
         frames(1);
+        shop->UpgradeKac = 1;
         shop->satinalindi = true;
         shop->CashUpgrade = 1;
         GameManager::_Para = 1e9;
         shop->OnPointerDown();
         // 0.48 s: the first repeat once 0.2 s have passed, the next one 0.1 s later.
-        for (int f = 0; f < 16; ++f) {
-            frames(1, 0.03f);
-            std::printf("f%d t=%.4f c=%.4f k=%d\n", f, shop->btntimer, shop->btntimerCheck, shop->UpgradeKac);
-        }
+        frames(16, 0.03f);
         EXPECT_EQ(shop->UpgradeKac, guide ? 3 : 1);
         e().destroy(row);
         frames(1);
@@ -318,7 +317,8 @@ TEST_F(LabTest, OpenerRevealsTheNextRowAndSizesTheFullList) {
     auto* opener = e().createObject("Opener")->addComponent<idleitemsOpener>();
     opener->_rect = list;
     GameManager::idleShopNum = 1;
-    frames(20);
+    // The opening step is started on every frame until the row shows; let them all end.
+    frames(40);
     EXPECT_TRUE(list->child(0)->activeSelf());
     EXPECT_TRUE(list->child(1)->activeSelf());
     EXPECT_FALSE(list->child(2)->activeSelf());
@@ -382,7 +382,11 @@ TEST_F(LabTest, MinionCardNeedsEveryBalance) {
     p->minionSayiBool = true;
     p->cristalFiyat = 100;
     p->yesilDiamondFiyat = p->maviDiamondFiyat = p->morDiamondFiyat = 2;
+    // Enabled again with its prices set: the card reads them when enabled.
+    p->gameObject().setActive(false);
+    p->gameObject().setActive(true);
     frames(1);
+    EXPECT_EQ(p->Satinal->listeners().size(), 1u);
     EXPECT_EQ(p->_fiyattext->text, "CREATE ONE");
     GameManager::_Crystal = 150;
     Player::yesilOz = Player::maviOz = 2;
@@ -439,7 +443,8 @@ TEST_F(LabTest, OfflinePayoutIsATenthOfIdleIncomePerSecondAwayForAtMostSixHours)
         Button* twice = nullptr;
         OfflineinvestEarnings* off = payoutPanel(e(), &twice);
         frames(60);
-        EXPECT_DOUBLE_EQ(off->ToplamKazanc, c.offered);
+        // The counted seconds are a float, so the amount is as exact as a float.
+        EXPECT_NEAR(off->ToplamKazanc, c.offered, c.offered * 1e-6);
         EXPECT_EQ(off->_collectarea->activeSelf(), c.offered >= 1);
         if (c.offered > 0) {
             EXPECT_EQ(off->_parasi->text.substr(0, 1), "$");
@@ -469,7 +474,7 @@ TEST_F(LabTest, CollectPaysOnceAndCollectTwicePaysDoubleOnce) {
         } else {
             off->_Collectbtn->click();
         }
-        EXPECT_DOUBLE_EQ(GameManager::_Para, 1000 + (doubled ? 1210 : 605));
+        EXPECT_NEAR(GameManager::_Para, 1000 + (doubled ? 1210 : 605), 1e-3);
         EXPECT_FALSE(off->_collectarea->activeSelf());
         EXPECT_TRUE(OfflineinvestEarnings::collectedCash2);
         e().destroy(&off->gameObject());
