@@ -242,7 +242,7 @@ std::string encodeDateTimeLocal(SysTime t, int offsetSeconds) {
 std::optional<SysTime> decodeDateTime(const std::string& s) {
     std::string t = trimSpaces(s);
     size_t p = 0;
-    int year, month, day, hour, minute, second;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!readDigits(t, p, 4, year) || !expect(t, p, '-') || !readDigits(t, p, 2, month) ||
         !expect(t, p, '-') || !readDigits(t, p, 2, day))
         return std::nullopt;
