@@ -56,12 +56,13 @@ class LifecycleTest : public ::testing::Test {
     // Events recorded since the last call.
     Events take() { return std::exchange(ev, {}); }
 
+    // Declared before the engine: its tear-down still reports to the recorders.
+    Events ev;
     MemoryLog log;
     SimulatedClock clock{SysTime{}};
     FakeDevice dev;
     RecordingAudio audio;
     Engine e{services(log, clock, dev, audio), 42};
-    Events ev;
 };
 
 TEST_F(LifecycleTest, AwakeEnableAtOnceStartAndUpdateOnNextStep) {

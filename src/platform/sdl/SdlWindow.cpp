@@ -6,22 +6,7 @@
 
 #include "platform/engine/Engine.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace qm {
-
-namespace {
-// The display drivers that SDL loads keep some allocations for the life of the process
-// and unload before the leak check can name them; the sanitizer build ignores them.
-struct [[maybe_unused]] DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
-}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int h,
                                            std::string* error) {
@@ -33,7 +18,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    [[maybe_unused]] DriverAllocations drivers;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
     if (!TTF_WasInit() && TTF_Init() != 0) return fail("SDL_ttf");
     std::unique_ptr<SdlWindow> win(new SdlWindow());
@@ -55,7 +39,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
 }
 
 SdlWindow::~SdlWindow() {
-    [[maybe_unused]] DriverAllocations drivers;
     view_.reset();
     if (ren_) SDL_DestroyRenderer(ren_);
     if (win_) SDL_DestroyWindow(win_);
