@@ -7,6 +7,7 @@
 #include "state/CanvasSetter.h"
 #include "state/LoadingBarFill.h"
 #include "state/LoadingGameVersion.h"
+#include "state/SaveNotice.h"
 #include "state/StartSceneLoading.h"
 #include "state/ThemeCheck.h"
 
@@ -97,6 +98,11 @@ void buildStartScene(Engine& e) {
     GameObject* version = node(e, canvas, "Version", 0.5f, 0.0f, 0, 60, 900, 50);
     auto* vlabel = text(version, "", 32, palette::cream.withAlpha(170));
     version->addComponent<LoadingGameVersion>()->_version = vlabel;
+
+    GameObject* notice = node(e, canvas, "SaveNotice", 0.5f, 0.27f, 0, 0, 940, 170);
+    image(notice, palette::coral.withAlpha(230), Image::Shape::Rounded, 28)->raycast = false;
+    GameObject* noticeText = fill(e, notice, "Text", 20);
+    notice->addComponent<SaveNotice>()->_text = text(noticeText, "", 36, palette::ink);
 
     GameObject* boot = e.createObject("Boot", canvas);
     auto* sl = boot->addComponent<StartSceneLoading>();

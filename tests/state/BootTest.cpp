@@ -396,6 +396,13 @@ TEST_F(BootTest, DamagedSaveIsRestoredFromItsBackupWithOneLogLine) {
         if (l.find("damaged") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(host->log().contains("restored from backup"));
+    run(0.1);
+    // The player is told on the start screen.
+    GameObject* notice = host->engine().findPath("StartCanvas/SaveNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_NE(notice->getComponentInChildren<Text>()->text.find("restored from its backup"),
+              std::string::npos);
     run(6);
     EXPECT_EQ(host->engine().activeScene(), "Sahne");
     EXPECT_EQ(GameManager::_Para, 4242);
@@ -407,6 +414,11 @@ TEST_F(BootTest, DamagedSaveIsRestoredFromItsBackupWithOneLogLine) {
     damage(dir / "SaveData.es2.bak");
     start();
     EXPECT_TRUE(host->log().contains("starting a new empty save"));
+    run(0.1);
+    notice = host->engine().findPath("StartCanvas/SaveNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->getComponentInChildren<Text>()->text.find("a new game has started"),
+              std::string::npos);
     run(6);
     EXPECT_EQ(host->engine().activeScene(), "Story");
     EXPECT_EQ(GameManager::_Para, 15000);

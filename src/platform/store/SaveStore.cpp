@@ -300,9 +300,10 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
         std::string moveWhy;
         fs::path aside = moveAside(file, &moveWhy);
         if (aside.empty()) {
-            setWhy(error,
-                   "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy);
-            log.write("save store: " + *error);
+            std::string msg =
+                "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy;
+            setWhy(error, msg);
+            log.write("save store: " + msg);
             return nullptr;
         }
         fs::path bak = withSuffix(file, ".bak");
@@ -315,12 +316,17 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
             else
                 bakWhy = "cannot open the backup";
         }
-        if (restored)
+        if (restored) {
             log.write("save file was damaged (" + why + "); moved to " + aside.string() +
                       " and restored from backup");
-        else
+            s->notice_ = "Your save was damaged and has been restored from its backup.";
+        } else {
             log.write("save file was damaged (" + why + "); moved to " + aside.string() +
                       "; backup not usable (" + bakWhy + "), starting a new empty save");
+            s->notice_ = "Your save was damaged and no backup could be read, so a new game "
+                         "has started. The damaged file was kept as " +
+                         aside.filename().string() + ".";
+        }
     }
 
     if (!s->connect(error)) return nullptr;

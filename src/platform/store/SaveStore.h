@@ -31,6 +31,8 @@ class SaveStore {
     SaveStore& operator=(const SaveStore&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // What the player should be told about a repair made at open ("" when none).
+    const std::string& recoveryNotice() const { return notice_; }
 
     // Each replaces the key's value and type, committed on return.
     void setInt(const std::string& key, int32_t v);
@@ -75,6 +77,7 @@ class SaveStore {
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* exists_ = nullptr;
     std::optional<double> lastBackup_;
+    std::string notice_;
 };
 
 }  // namespace qm
