@@ -100,6 +100,8 @@ void DinlenmeyeKoy::SatinAl() {
 }
 
 void DinlenmeyeKoy::HeroEkraniAc() {
+    // The sale face covers a capsule not bought yet; only its buy button answers.
+    if (satinalinmis != 1) return;
     if (calisiyormu == 1) {
         if (NormalArea) NormalArea->setActive(!NormalArea->activeSelf());
     } else {

@@ -128,6 +128,7 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
         if (GameObject* c = card.child(1)) c->setActive(true);
         Whiten();
     }
+    inView_ = -1;  // the viewport rule decides the picture again
 }
 
 void HeroRent::Blacken() {
@@ -304,6 +305,8 @@ void HeroRent::update(float dt) {
         if (_dismissbtn) _dismissbtn->setActive(false);
         if (_anim && _anim->enabled()) _anim->setEnabled(false);
         PriceText();
+    } else {
+        ShowFace(nullptr);
     }
     if (satinAlbtn)
         satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 && !yaratildimi &&

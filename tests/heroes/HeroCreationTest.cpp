@@ -132,16 +132,20 @@ TEST_F(HeroCreation, RatingOpensTheStorePageAndRemembersIt) {
         G::KahramanYaratiliyor = true;
         G::SatinAlinanKarakterNo = 2;
     });
+    FakeDevice device;
+    Device* real = e().services().device;
+    e().services().device = &device;  // no browser from a test
     FillBar();
     ASSERT_TRUE(Tap("GameManager.HeroAndGunCollect"));
     Run(0.5);
     ASSERT_TRUE(Tap("Feedbackmanager.Feedbacknow"));
     EXPECT_EQ(G::feedlendi, 1);
     EXPECT_EQ(save().getInt("Feedlendi"), 1);
-    EXPECT_TRUE(host->log().contains(host->settings().get("rateUrl")) ||
-                Eval("key:Feedlendi") == "1");
+    ASSERT_EQ(device.openedUrls.size(), 1u);
+    EXPECT_EQ(device.openedUrls[0], host->settings().get("rateUrl"));
     ASSERT_TRUE(Tap("Feedbackmanager.Close2"));
     EXPECT_FALSE(Find("FeedbackUi")->activeSelf());
+    e().services().device = real;
 }
 
 TEST_F(HeroCreation, CancelReturnsThePriceAndEndsTheHeroShare) {

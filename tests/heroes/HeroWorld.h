@@ -117,7 +117,11 @@ protected:
         Frames(1);
         return true;
     }
-    bool CloseHeroList() { return TapButton(BoundUnder("HeroList", "CloseButton.Close")); }
+    // The hero list's own close button (the panel's, outside the list's body).
+    bool CloseHeroList() {
+        GameObject* c = e().findPath("HeroList/Close");
+        return c && TapButton(c->getComponent<Button>());
+    }
     bool Usable(const std::string& act, int n = 1) {
         Button* b = Bound(act, n);
         return b && UiInput::usable(b->gameObject());
