@@ -1,8 +1,8 @@
 // Cost of one frame of the main scene, headless (logic only).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "app/GameHost.h"
 #include "platform/store/Encoding.h"

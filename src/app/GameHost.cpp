@@ -12,7 +12,8 @@ namespace qm {
 namespace {
 void defaultSettings(Settings& s) {
     s.setDefault("rateUrl", "https://play.google.com/store/apps/details?id=com.quillmoor.game");
-    s.setDefault("otherGameUrl", "https://play.google.com/store/apps/details?id=com.quillmoor.valley");
+    s.setDefault("otherGameUrl",
+                 "https://play.google.com/store/apps/details?id=com.quillmoor.valley");
 }
 }  // namespace
 
@@ -26,7 +27,8 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
 
     defaultSettings(h->settings_);
     std::vector<std::string> errors;
-    std::filesystem::path configDir = o.configDir.empty() ? DesktopDevice::defaultConfigDir() : o.configDir;
+    std::filesystem::path configDir =
+        o.configDir.empty() ? DesktopDevice::defaultConfigDir() : o.configDir;
     h->settings_.loadFile(configDir / "settings.json", errors);
     for (auto& s : o.sets) {
         std::string why;
@@ -94,7 +96,9 @@ void GameHost::pause() {
     save_->backupNow();
 }
 
-void GameHost::resume() { engine_->notifyPause(false); }
+void GameHost::resume() {
+    engine_->notifyPause(false);
+}
 
 void GameHost::quit() {
     if (quit_) return;

@@ -16,16 +16,16 @@
 namespace qm {
 
 struct GameOptions {
-    std::filesystem::path dataDir;   // empty: the user's data folder
-    std::filesystem::path configDir; // empty: the user's config folder
+    std::filesystem::path dataDir;     // empty: the user's data folder
+    std::filesystem::path configDir;   // empty: the user's config folder
     std::filesystem::path contentDir;  // empty: the built-in content folder
-    std::optional<SysTime> clock;    // simulated clock start (headless); empty: real clock
+    std::optional<SysTime> clock;      // simulated clock start (headless); empty: real clock
     uint64_t seed = 1;
-    std::string lang;                // "en", "ru", "tr", "es"; empty: from the environment
+    std::string lang;  // "en", "ru", "tr", "es"; empty: from the environment
     bool net = true;
     bool echoLog = false;
-    std::vector<std::string> sets;   // name=value setting overrides
-    AudioBackend* audio = nullptr;   // empty: a recording back-end
+    std::vector<std::string> sets;  // name=value setting overrides
+    AudioBackend* audio = nullptr;  // empty: a recording back-end
 };
 
 class GameHost {

@@ -204,16 +204,20 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
         auto type = s.typeOf(key);
         if (!type) return std::nullopt;
         switch (*type) {
-            case SaveStore::Type::Int: return std::to_string(s.getInt(key));
-            case SaveStore::Type::Float: return formatFloat(s.getFloat(key));
-            case SaveStore::Type::Text: return s.getString(key);
+            case SaveStore::Type::Int:
+                return std::to_string(s.getInt(key));
+            case SaveStore::Type::Float:
+                return formatFloat(s.getFloat(key));
+            case SaveStore::Type::Text:
+                return s.getString(key);
         }
     }
     auto colon = expr.find(':');
     if (colon != std::string::npos) {
         std::string kind = expr.substr(0, colon);
         GameObject* o = resolve(expr.substr(colon + 1), false);
-        if (kind == "active") return o && o->activeInHierarchy() && !o->pendingDestroy() ? "true" : "false";
+        if (kind == "active")
+            return o && o->activeInHierarchy() && !o->pendingDestroy() ? "true" : "false";
         if (!o) return std::nullopt;
         if (kind == "text") {
             if (auto* f = o->getComponent<InputField>()) return f->text();
@@ -246,7 +250,8 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
     return std::nullopt;
 }
 
-bool Runner::compare(const std::string& actual, const std::string& op, const std::string& expected) {
+bool Runner::compare(const std::string& actual, const std::string& op,
+                     const std::string& expected) {
     double a = 0, b = 0;
     if (op == "has") return actual.find(expected) != std::string::npos;
     bool numeric = asNumber(actual, a) && asNumber(expected, b);
@@ -280,13 +285,15 @@ bool Runner::setValue(const std::string& expr, const std::string& value, std::st
         std::string kind = forced;
         if (kind.empty()) {
             if (type) {
-                kind = *type == SaveStore::Type::Int ? "int" : *type == SaveStore::Type::Float ? "float" : "text";
+                kind = *type == SaveStore::Type::Int     ? "int"
+                       : *type == SaveStore::Type::Float ? "float"
+                                                         : "text";
             } else {
                 double d = 0;
                 bool num = asNumber(value, d) && std::isfinite(d);
                 kind = num && value.find_first_of(".eE") == std::string::npos ? "int"
-                       : num && value.find('.') != std::string::npos        ? "float"
-                                                                            : "text";
+                       : num && value.find('.') != std::string::npos          ? "float"
+                                                                              : "text";
             }
         }
         double d = 0;
@@ -363,20 +370,29 @@ void Runner::actions() {
 bool Runner::execute(const Line& l) {
     const auto& a = l.args;
     auto num = [&](size_t i) { return std::strtod(a[i].c_str(), nullptr); };
-    auto notice = [&](const std::string& msg) { out_ << "line " << l.number << ": notice: " << msg << "\n"; };
+    auto notice = [&](const std::string& msg) {
+        out_ << "line " << l.number << ": notice: " << msg << "\n";
+    };
     auto fail = [&](const std::string& msg) {
         ++failures_;
         out_ << "line " << l.number << ": " << msg << "\n";
     };
     const std::string& c = l.cmd;
-    if (c == "run") runSeconds(num(0));
-    else if (c == "frames") frames(static_cast<long>(num(0)));
-    else if (c == "fps") fps_ = static_cast<int>(num(0));
+    if (c == "run")
+        runSeconds(num(0));
+    else if (c == "frames")
+        frames(static_cast<long>(num(0)));
+    else if (c == "fps")
+        fps_ = static_cast<int>(num(0));
     else if (c == "away") {
-        if (auto* sim = host_.simulatedClock()) sim->advance(num(0));
-        else notice("away needs the simulated clock");
-    } else if (c == "pause") host_.pause();
-    else if (c == "resume") host_.resume();
+        if (auto* sim = host_.simulatedClock())
+            sim->advance(num(0));
+        else
+            notice("away needs the simulated clock");
+    } else if (c == "pause")
+        host_.pause();
+    else if (c == "resume")
+        host_.resume();
     else if (c == "quit") {
         host_.quit();
         return false;
@@ -392,8 +408,10 @@ bool Runner::execute(const Line& l) {
             notice(a[0] + " is not interactable; not pressed");
             return true;
         }
-        if (c == "tap") frames(1);
-        else runSeconds(num(1));
+        if (c == "tap")
+            frames(1);
+        else
+            runSeconds(num(1));
         UiInput::release(*control, true);
         frames(1);
     } else if (c == "type") {
@@ -443,13 +461,18 @@ bool Runner::execute(const Line& l) {
             fail("expect " + a[0] + " " + a[1] + " " + a[2] + " failed: actual " + actual);
     } else if (c == "shot") {
         std::string why;
-        if (!shot_) fail("shot: no renderer in this build");
-        else if (!shot_(host_.engine(), a[0], &why)) fail("shot " + a[0] + " failed: " + why);
+        if (!shot_)
+            fail("shot: no renderer in this build");
+        else if (!shot_(host_.engine(), a[0], &why))
+            fail("shot " + a[0] + " failed: " + why);
     } else if (c == "dump") {
         GameObject* root = a.empty() ? nullptr : resolve(a[0], false);
-        if (!a.empty() && !root) notice(a[0] + " not found");
-        else dump(root);
-    } else if (c == "actions") actions();
+        if (!a.empty() && !root)
+            notice(a[0] + " not found");
+        else
+            dump(root);
+    } else if (c == "actions")
+        actions();
     else if (c == "set") {
         std::string why;
         if (!setValue(a[0], a[1], why)) fail("set " + a[0] + ": " + why);

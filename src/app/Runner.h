@@ -24,7 +24,8 @@ public:
     // Pieces, for tests.
     std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing
     GameObject* resolve(const std::string& target, bool visibleOnly = true);
-    static bool compare(const std::string& actual, const std::string& op, const std::string& expected);
+    static bool compare(const std::string& actual, const std::string& op,
+                        const std::string& expected);
 
 private:
     struct Line {

@@ -42,14 +42,19 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--headless") headless = true;
+        if (a == "--headless")
+            headless = true;
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
-        } else if (!value(v)) return usage("missing value for " + a);
-        else if (a == "--data-dir") opt.dataDir = v;
-        else if (a == "--config-dir") opt.configDir = v;
-        else if (a == "--content-dir") opt.contentDir = v;
+        } else if (!value(v))
+            return usage("missing value for " + a);
+        else if (a == "--data-dir")
+            opt.dataDir = v;
+        else if (a == "--config-dir")
+            opt.configDir = v;
+        else if (a == "--content-dir")
+            opt.contentDir = v;
         else if (a == "--clock") {
             auto t = qm::decodeDateTime(v);
             if (!t) return usage("bad --clock value " + v);
@@ -58,7 +63,8 @@ int main(int argc, char** argv) {
         } else if (a == "--fps") {
             fps = std::atoi(v.c_str());
             if (fps < 1 || fps > 1000) return usage("bad --fps value " + v);
-        } else if (a == "--seed") opt.seed = std::strtoull(v.c_str(), nullptr, 10);
+        } else if (a == "--seed")
+            opt.seed = std::strtoull(v.c_str(), nullptr, 10);
         else if (a == "--lang") {
             if (v != "en" && v != "ru" && v != "tr" && v != "es" && v.size() != 2)
                 return usage("bad --lang value " + v);
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
         } else if (a == "--net") {
             if (v != "on" && v != "off") return usage("--net takes on or off");
             opt.net = v == "on";
-        } else if (a == "--set") opt.sets.push_back(v);
+        } else if (a == "--set")
+            opt.sets.push_back(v);
         else if (a == "--script") {
             haveScript = true;
             if (v == "-") {
@@ -76,7 +83,8 @@ int main(int argc, char** argv) {
                 if (!f) return usage("cannot read script " + v);
                 script.assign(std::istreambuf_iterator<char>(f), {});
             }
-        } else return usage("unknown option " + a);
+        } else
+            return usage("unknown option " + a);
     }
 
     std::string error;

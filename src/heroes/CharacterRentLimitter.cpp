@@ -27,8 +27,12 @@ void CharacterRentLimitter::update(float) {
     }
 }
 
-void CharacterRentLimitter::Rentit() { StartGuide::GuideKac = 10; }
+void CharacterRentLimitter::Rentit() {
+    StartGuide::GuideKac = 10;
+}
 
-void CharacterRentLimitter::Close() { StartGuide::GuideKac = 11; }
+void CharacterRentLimitter::Close() {
+    StartGuide::GuideKac = 11;
+}
 
 }  // namespace qm

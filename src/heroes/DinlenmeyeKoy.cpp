@@ -28,7 +28,8 @@ void DinlenmeyeKoy::start() {
     satinalinmis = s.getInt(key("KapsulSatinalinmisNo"));
     if (_fiyattext) _fiyattext->text = std::to_string(DiamondFiyat);
     if (_kazancText)
-        _kazancText->text = "+" + std::to_string(KapsulKacVeriyor) + " CRYSTAL / " + std::to_string(KapsulSaniyesi) + " s";
+        _kazancText->text = "+" + std::to_string(KapsulKacVeriyor) + " CRYSTAL / " +
+                            std::to_string(KapsulSaniyesi) + " s";
     if (satinalinmis != 1) {
         if (SatisArea) SatisArea->setActive(true);
         if (NormalArea) NormalArea->setActive(false);
@@ -77,13 +78,16 @@ Routine DinlenmeyeKoy::AssignAnim() {
 }
 
 void DinlenmeyeKoy::IsimYaz() {
-    if (_karakterismi) _karakterismi->text = engine().save().getString("KarakterismiNum" + std::to_string(herosu));
+    if (_karakterismi)
+        _karakterismi->text = engine().save().getString("KarakterismiNum" + std::to_string(herosu));
 }
 
 void DinlenmeyeKoy::SatinAl() {
     SaveStore& s = engine().save();
-    const std::pair<bool, Gem> payments[] = {
-        {Cristalle, Gem::Crystal}, {Yesille, Gem::Green}, {Maviyle, Gem::Blue}, {Morla, Gem::Purple}};
+    const std::pair<bool, Gem> payments[] = {{Cristalle, Gem::Crystal},
+                                             {Yesille, Gem::Green},
+                                             {Maviyle, Gem::Blue},
+                                             {Morla, Gem::Purple}};
     for (auto [on, g] : payments) {
         if (!on) continue;
         int32_t& balance = gemBalance(g);

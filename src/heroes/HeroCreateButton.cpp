@@ -19,7 +19,8 @@ void HeroCreateButton::Open() {
         if (target) return;
         if (auto* b = o.getComponent<Button>())
             for (auto& l : b->listeners())
-                if (l.action.ends_with(".RentHero") && b->interactable && o.activeInHierarchy()) target = b;
+                if (l.action.ends_with(".RentHero") && b->interactable && o.activeInHierarchy())
+                    target = b;
     });
     if (target) target->click();
 }

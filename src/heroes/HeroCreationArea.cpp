@@ -11,7 +11,9 @@ void HeroCreationArea::show(bool on) {
     if (_slider) _slider->setActive(on);
 }
 
-void HeroCreationArea::onEnable() { show(engine().save().getInt("KarakterYaratiliyor") == 1); }
+void HeroCreationArea::onEnable() {
+    show(engine().save().getInt("KarakterYaratiliyor") == 1);
+}
 
 void HeroCreationArea::update(float) {
     if (GameManager::KahramanYaratiliyor && _areabar && !_areabar->activeSelf()) show(true);

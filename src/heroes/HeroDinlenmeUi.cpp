@@ -22,12 +22,15 @@ void HeroDinlenmeUi::awake() {
     GameObject* entry = info ? info->child(static_cast<size_t>(index)) : nullptr;
     if (entry) KarakterNo = std::atoi(entry->name().c_str());
     if (_kafabolgesi && KarakterNo != 0)
-        if (GameObject* head = engine().instantiate("heads/hero/karakter" + std::to_string(KarakterNo), _kafabolgesi))
+        if (GameObject* head = engine().instantiate(
+                "heads/hero/karakter" + std::to_string(KarakterNo), _kafabolgesi))
             head->rect().localScale = {0.5f, 0.5f};
     Check();
 }
 
-void HeroDinlenmeUi::onEnable() { Check(); }
+void HeroDinlenmeUi::onEnable() {
+    Check();
+}
 
 void HeroDinlenmeUi::Check() {
     SaveStore& s = engine().save();

@@ -18,7 +18,9 @@
 namespace qm {
 
 namespace {
-std::string shortScale(double v) { return ShortScaleString::parseDouble(v, 3, 1000000); }
+std::string shortScale(double v) {
+    return ShortScaleString::parseDouble(v, 3, 1000000);
+}
 
 void forEachImage(GameObject& o, const std::function<void(Image&)>& fn) {
     for (auto& c : o.components())
@@ -32,11 +34,17 @@ double HeroRent::activeEarnings(int32_t heroNo, int32_t level) {
     return static_cast<double>(m * (level + 1));
 }
 
-double HeroRent::upgradeCost(double price, int32_t level) { return price / 5 * level * level * 0.25; }
+double HeroRent::upgradeCost(double price, int32_t level) {
+    return price / 5 * level * level * 0.25;
+}
 
-void HeroRent::awake() { KarakterNo = gameObject().siblingIndex(); }
+void HeroRent::awake() {
+    KarakterNo = gameObject().siblingIndex();
+}
 
-void HeroRent::start() { startRoutine(StartLoad()); }
+void HeroRent::start() {
+    startRoutine(StartLoad());
+}
 
 void HeroRent::LoadState() {
     SaveStore& s = engine().save();
@@ -95,8 +103,10 @@ void HeroRent::onEnable() {
 Routine HeroRent::Refresh() {
     co_await wait(KarakterNo * 0.0001);
     LoadState();
-    if (yaratildimi && upgradebtn) upgradebtn->interactable = true;
-    else if (satinAlbtn) satinAlbtn->interactable = true;
+    if (yaratildimi && upgradebtn)
+        upgradebtn->interactable = true;
+    else if (satinAlbtn)
+        satinAlbtn->interactable = true;
     Texts();
     if (!birincimi) startRoutine(LockCheck(true));
 }
@@ -124,7 +134,8 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
         kapaliyiz = true;
         showParts(false);
     }
-    if (KarakterNo == GameManager::YaratilanToplamKahraman || (restoreCreated && yaratildimi && siyahlandim)) {
+    if (KarakterNo == GameManager::YaratilanToplamKahraman ||
+        (restoreCreated && yaratildimi && siyahlandim)) {
         if (GameObject* c = card.child(1)) c->setActive(true);
         Whiten();
     }
@@ -227,7 +238,9 @@ void HeroRent::UpgradeThis() {
     playHeroClip(engine(), &AudioManager::HeroUpgradeSeri);
 }
 
-void HeroRent::OnPointerDown() { btnbasildi = true; }
+void HeroRent::OnPointerDown() {
+    btnbasildi = true;
+}
 
 void HeroRent::OnPointerUp() {
     btnbasildi = false;
@@ -244,7 +257,8 @@ Routine HeroRent::Released() {
     storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
     s.setInt("KarakterAktifHiz", GameManager::KarakterAktifHiz);
     s.setInt("KarakterHiz" + n, hiz);
-    if (upgradebtn && upgradebtn->interactable) playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
+    if (upgradebtn && upgradebtn->interactable)
+        playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
 }
 
 void HeroRent::ShowFace(GameObject* face) {
@@ -261,7 +275,8 @@ void HeroRent::ViewportCheck() {
     }
     const Rect a = gameObject().worldRect();
     const Rect b = viewport_->worldRect();
-    const int in = (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
+    const int in =
+        (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
     if (in == inView_) return;
     inView_ = in;
     GameObject* picture = gameObject().child(1);
@@ -269,8 +284,10 @@ void HeroRent::ViewportCheck() {
     if (in) {
         picture->setActive(true);
     } else if (!birincimi) {
-        if (!yaratildimi && _Onceki && _Onceki->yaratildimi) Blacken();
-        else picture->setActive(false);
+        if (!yaratildimi && _Onceki && _Onceki->yaratildimi)
+            Blacken();
+        else
+            picture->setActive(false);
     }
 }
 
@@ -286,7 +303,8 @@ void HeroRent::update(float dt) {
             kasmaonle1 = true;
             Texts();
         } else if (kasmaonle1 && !kasmaonle3) {
-            upgradeCashKac = loadDouble(engine().save(), "CashUpgradeKarakter" + std::to_string(KarakterNo));
+            upgradeCashKac =
+                loadDouble(engine().save(), "CashUpgradeKarakter" + std::to_string(KarakterNo));
             kasmaonle3 = true;
             Texts();
         }
@@ -309,8 +327,8 @@ void HeroRent::update(float dt) {
         ShowFace(nullptr);
     }
     if (satinAlbtn)
-        satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 && !yaratildimi &&
-                                   fiyat <= G::_Para;
+        satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 &&
+                                   !yaratildimi && fiyat <= G::_Para;
     if (alinmis && upgradeCashKac <= G::_Para && btnbasildi) {
         btntimer += dt;
         if (btntimer > 0.2f) {

@@ -18,18 +18,22 @@ void HeroRentEpic::start() {
     bound_ = true;
     // One pair of operations per colour flag, as the card was set up.
     if (satinAlbtn) {
-        if (Yesiloz) satinAlbtn->bind("HeroRentEpic.SatinAlThisYesil", [this] { SatinAlThisYesil(); });
+        if (Yesiloz)
+            satinAlbtn->bind("HeroRentEpic.SatinAlThisYesil", [this] { SatinAlThisYesil(); });
         if (Mavioz) satinAlbtn->bind("HeroRentEpic.SatinAlThisMavi", [this] { SatinAlThisMavi(); });
         if (MorOz) satinAlbtn->bind("HeroRentEpic.SatinAlThisMor", [this] { SatinAlThisMor(); });
     }
     if (upgradebtn) {
-        if (Yesiloz) upgradebtn->bind("HeroRentEpic.UpgradeThisYesil", [this] { UpgradeThisYesil(); });
+        if (Yesiloz)
+            upgradebtn->bind("HeroRentEpic.UpgradeThisYesil", [this] { UpgradeThisYesil(); });
         if (Mavioz) upgradebtn->bind("HeroRentEpic.UpgradeThisMavi", [this] { UpgradeThisMavi(); });
         if (MorOz) upgradebtn->bind("HeroRentEpic.UpgradeThisMor", [this] { UpgradeThisMor(); });
     }
 }
 
-void HeroRentEpic::onEnable() { Load(); }
+void HeroRentEpic::onEnable() {
+    Load();
+}
 
 void HeroRentEpic::Load() {
     SaveStore& s = engine().save();
@@ -56,7 +60,8 @@ void HeroRentEpic::Texts() {
     if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
     if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
     if (_isim) _isim->text = isim;
-    if (_Heroidlex) _Heroidlex->text = "+ " + ShortScaleString::parseDouble(AktifKazanci, 3, 1000000) + "%";
+    if (_Heroidlex)
+        _Heroidlex->text = "+ " + ShortScaleString::parseDouble(AktifKazanci, 3, 1000000) + "%";
 }
 
 void HeroRentEpic::SatinAl(Gem g) {

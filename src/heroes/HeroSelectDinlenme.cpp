@@ -37,14 +37,15 @@ void HeroSelectDinlenme::update(float dt) {
     if (timer > 0.1f && _rect) {
         const int children = static_cast<int>(_rect->childCount());
         herocontentcocuk = children - 1;
-        _rect->rect().sizeDelta = {_rect->rect().sizeDelta.x, static_cast<float>(children * 100 - 100) * kUnit};
+        _rect->rect().sizeDelta = {_rect->rect().sizeDelta.x,
+                                   static_cast<float>(children * 100 - 100) * kUnit};
         if (Haziriz && herocontentcocuk < herobilgicocuk) {
             _HeroUi = engine().instantiate("ofis/HeroUiDinlenme", _rect);
             if (_HeroUi) {
                 _HeroUi->rect().localScale = {1, 1};
                 _HeroUi->rect().anchoredPosition = {0, 0};
             }
-            stackChildren(*_rect, 100 * kUnit);
+            stackChildren(*_rect, 100 * kUnit, 10);
             timer = 0;
         } else if (!Haziriz || herocontentcocuk < herobilgicocuk) {
             timer = 0;

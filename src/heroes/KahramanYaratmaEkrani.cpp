@@ -1,6 +1,5 @@
 #include "heroes/KahramanYaratmaEkrani.h"
 
-
 #include <algorithm>
 
 #include "heroes/MinionsManager.h"
@@ -41,7 +40,8 @@ float KahramanYaratmaEkrani::target() const {
 void KahramanYaratmaEkrani::ShowHero() {
     if (!KarakterArea) return;
     if (KarakterArea->childCount() > 0) engine().destroy(KarakterArea->child(0));
-    const std::string path = "Herolar/karakter" + std::to_string(GameManager::SatinAlinanKarakterNo);
+    const std::string path =
+        "Herolar/karakter" + std::to_string(GameManager::SatinAlinanKarakterNo);
     GameObject* model = engine().instantiate(path, KarakterArea);
     if (!model) return;
     _hero = model;
@@ -83,18 +83,23 @@ void KahramanYaratmaEkrani::update(float dt) {
     }
     if (G::KahramanYaratiliyor && MinionsManager::MinionsSayisi >= 1) {
         // Per frame, as the lab always did: minions work faster at a higher frame rate.
-        artici += static_cast<float>(static_cast<double>(yuzdebir) * MinionsManager::MinionsSayisi * 0.1);
+        artici +=
+            static_cast<float>(static_cast<double>(yuzdebir) * MinionsManager::MinionsSayisi * 0.1);
         clicktimer += dt;
         if (clicktimer > 0.1f) {
-            const int32_t gain = static_cast<int32_t>(G::_ClickExp) * (PowerUpTimers::doublelevelusing + 1);
-            G::_Exp = static_cast<int32_t>(static_cast<uint32_t>(G::_Exp) + static_cast<uint32_t>(gain));
+            const int32_t gain =
+                static_cast<int32_t>(G::_ClickExp) * (PowerUpTimers::doublelevelusing + 1);
+            G::_Exp =
+                static_cast<int32_t>(static_cast<uint32_t>(G::_Exp) + static_cast<uint32_t>(gain));
             clicktimer = 0;
         }
     }
     if (_progressText && _karakterslider) {
-        const auto shown = static_cast<int>(std::min(_karakterslider->value(), _karakterslider->maxValue()));
-        _progressText->text = ExtensionMethod::formatStringWithDot(shown) + " / " +
-                              ExtensionMethod::formatStringWithDot(static_cast<int>(_karakterslider->maxValue()));
+        const auto shown =
+            static_cast<int>(std::min(_karakterslider->value(), _karakterslider->maxValue()));
+        _progressText->text =
+            ExtensionMethod::formatStringWithDot(shown) + " / " +
+            ExtensionMethod::formatStringWithDot(static_cast<int>(_karakterslider->maxValue()));
     }
 }
 

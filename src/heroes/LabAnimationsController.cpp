@@ -14,7 +14,8 @@ std::shared_ptr<const AnimatorController> LabAnimationsController::labController
         a->name = "LabAnims";
         a->states = {
             {"LabCharacterDone", 0.6f, true, AnimEffect::Bounce, 0.06f, "KarakterYaratildi"},
-            {"LabAnimationCharacterDesign", 1.0f, false, AnimEffect::Pulse, 0.04f, "KarakterYaratiliyor"},
+            {"LabAnimationCharacterDesign", 1.0f, false, AnimEffect::Pulse, 0.04f,
+             "KarakterYaratiliyor"},
             {"LabAnimationSilahYarat", 1.0f, false, AnimEffect::Pulse, 0.04f, "SilahYaratiliyor"},
             {"idle2", 1.2f, true, AnimEffect::Bounce, 0.03f, "idle2"},
             {"idle3minions", 1.5f, true, AnimEffect::Shake, 0.02f, "idle3minions"},
@@ -56,7 +57,8 @@ Routine LabAnimationsController::AnimCheck() {
 }
 
 void LabAnimationsController::playDesign(float scale) {
-    if (_anims && _slider) _anims->play("LabAnimationCharacterDesign", _slider->normalized() * scale);
+    if (_anims && _slider)
+        _anims->play("LabAnimationCharacterDesign", _slider->normalized() * scale);
 }
 
 void LabAnimationsController::update(float dt) {

@@ -162,7 +162,8 @@ void PremiumHeroRent::update(float) {
             kasmaonle3 = false;
             Texts();
         } else if (!kasmaonle3) {
-            upgradeCashKac = engine().save().getInt("PreCashUpgradeKarakter" + std::to_string(KarakterNo));
+            upgradeCashKac =
+                engine().save().getInt("PreCashUpgradeKarakter" + std::to_string(KarakterNo));
             kasmaonle3 = true;
             Texts();
         }

@@ -12,7 +12,9 @@ void RentHeroTabs::Show(bool legend) {
     if (_epictab) _epictab->setActive(!legend);
 }
 
-void RentHeroTabs::start() { Show(true); }
+void RentHeroTabs::start() {
+    Show(true);
+}
 
 void RentHeroTabs::LegendOpen() {
     Show(true);

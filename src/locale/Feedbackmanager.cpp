@@ -7,7 +7,9 @@
 
 namespace qm {
 
-void Feedbackmanager::onEnable() { BackgroundAktif::Aktif = true; }
+void Feedbackmanager::onEnable() {
+    BackgroundAktif::Aktif = true;
+}
 
 void Feedbackmanager::Feedbacknow() {
     GameManager::feedlendi = 1;

@@ -9,8 +9,10 @@ namespace qm {
 
 void SoundManager::awake() {
     gameObject().setParent(nullptr);
-    if (!instance) instance = this;
-    else if (instance != this) engine().destroy(&gameObject());
+    if (!instance)
+        instance = this;
+    else if (instance != this)
+        engine().destroy(&gameObject());
     gameObject().markDontDestroyOnLoad();
 }
 
@@ -30,13 +32,17 @@ void playRandom(Engine& e, AudioSource* src, const std::vector<AudioClip>& clips
 }  // namespace
 
 void SoundManager::RandomizeSfx(const std::vector<AudioClip>& clips) {
-    if (MenuSettings::EfektOnOf == 0) playRandom(engine(), efxSource, clips, lowPitchRange, highPitchRange);
-    else if (efxSource) efxSource->stop();
+    if (MenuSettings::EfektOnOf == 0)
+        playRandom(engine(), efxSource, clips, lowPitchRange, highPitchRange);
+    else if (efxSource)
+        efxSource->stop();
 }
 
 void SoundManager::CashSound(const std::vector<AudioClip>& clips) {
-    if (MenuSettings::EfektOnOf == 0) playRandom(engine(), CashSource, clips, lowPitchRange, highPitchRange);
-    else if (CashSource) CashSource->stop();
+    if (MenuSettings::EfektOnOf == 0)
+        playRandom(engine(), CashSource, clips, lowPitchRange, highPitchRange);
+    else if (CashSource)
+        CashSource->stop();
 }
 
 void SoundManager::PlaySingle(const AudioClip& clip) {

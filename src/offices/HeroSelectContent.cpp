@@ -1,7 +1,7 @@
 #include "offices/HeroSelectContent.h"
 
-#include "offices/ChooserClose.h"
 #include "heroes/ListLayout.h"
+#include "offices/ChooserClose.h"
 #include "platform/engine/Engine.h"
 #include "state/GameManager.h"
 
@@ -57,7 +57,7 @@ void HeroSelectContent::update(float dt) {
                 card->rect().anchoredPosition = {0, 0};
             }
         }
-        stackChildren(list, 104 * kUnit);
+        stackChildren(list, 104 * kUnit, 10);
     }
 }
 

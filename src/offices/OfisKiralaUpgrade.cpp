@@ -1,5 +1,7 @@
 #include "offices/OfisKiralaUpgrade.h"
 
+#include "offices/HeroOfisSystem.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -605,15 +607,7 @@ void OfisKiralaUpgrade::HeroyuCikart() {
     s.setInt("HeroKullanilmiyor" + hs, 0);
     s.setInt(key("OfiseKayitliHeroNum"), 0);
     s.setInt("HeroOfisi" + hs, 0);
-    if (h != 7000) {
-        // The hero's list entry refreshes itself when enabled.
-        if (GameObject* entry = engine().find(hs, false)) {
-            if (entry->activeSelf()) {
-                entry->setActive(false);
-                entry->setActive(true);
-            }
-        }
-    }
+    if (h != 7000) HeroOfisSystem::refreshEntry(engine(), h);
     Herosu = 0;
     show(_HeroCikartButon, false);
     TextCek();

@@ -1,8 +1,8 @@
 #include "offices/YardimciCagir.h"
 
-#include "offices/ChooserClose.h"
 #include "heroes/HeroSound.h"
 #include "heroes/ListLayout.h"
+#include "offices/ChooserClose.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Button.h"
@@ -61,7 +61,7 @@ void YardimciCagir::MakeCard() {
 void YardimciCagir::RectContent() {
     GosterilenYardimciSayisi = KayitliYardimcicocuk - SilinmisYardimciSayisi;
     gameObject().rect().sizeDelta.y = static_cast<float>(GosterilenYardimciSayisi) * kRow + 40;
-    stackChildren(gameObject(), kRow, 0, false);
+    stackChildren(gameObject(), kRow, 10, false);
 }
 
 void YardimciCagir::TextFiyat() {

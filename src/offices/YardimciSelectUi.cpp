@@ -35,7 +35,9 @@ const YardimciSelectUi::Row& YardimciSelectUi::table(int classCode, int kindCode
     return rows[c - 1][k - 1];
 }
 
-void YardimciSelectUi::awake() { YardimciNo = YardimciCagir::AktifYardimci; }
+void YardimciSelectUi::awake() {
+    YardimciNo = YardimciCagir::AktifYardimci;
+}
 
 void YardimciSelectUi::start() {
     SaveStore& s = engine().save();
@@ -57,7 +59,8 @@ void YardimciSelectUi::Hide() {
     silindi = true;
     gameObject().rect().localScale = {0, 0};
     gameObject().setActive(false);
-    if (auto* list = gameObject().parent() ? gameObject().parent()->getComponent<YardimciCagir>() : nullptr)
+    if (auto* list =
+            gameObject().parent() ? gameObject().parent()->getComponent<YardimciCagir>() : nullptr)
         list->RectContent();
 }
 
@@ -201,7 +204,8 @@ void YardimciSelectUi::KafaBul() {
             old->setParent(nullptr);
             engine().destroy(old);
         }
-        if (GameObject* head = engine().instantiate("heads/yardimci/" + std::to_string(kafanum), _YardimciKafasi)) {
+        if (GameObject* head = engine().instantiate("heads/yardimci/" + std::to_string(kafanum),
+                                                    _YardimciKafasi)) {
             head->rect().localScale = {0.7f, 0.7f};
             head->rect().anchoredPosition = {0, 0};
         }
@@ -260,7 +264,8 @@ void YardimciSelectUi::DeleteHelper() {
     playHeroClip(engine(), &AudioManager::Click);
     silindi = true;
     s.setInt("YardimciSilindi" + std::to_string(YardimciNo), 1);
-    YardimciCagir::yardimcifiyati = YardimciCagir::yardimcifiyati + YardimciCagir::yardimcifiyati / -5;
+    YardimciCagir::yardimcifiyati =
+        YardimciCagir::yardimcifiyati + YardimciCagir::yardimcifiyati / -5;
     storeDouble(s, "YardimciSonParasi", YardimciCagir::yardimcifiyati);
     YardimciCagir::SilinmisYardimciSayisi += 1;
     s.setInt("SilinmisYardimciSayisi", YardimciCagir::SilinmisYardimciSayisi);

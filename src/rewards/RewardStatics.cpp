@@ -13,7 +13,8 @@ void registerRewardStatics(StaticRegistry& r) {
     r.add("PearlShopUi.idleEarningPearlYuzde", &PearlShopUi::idleEarningPearlYuzde, int32_t(0));
     r.add("PearlShopUi.clickEarningPearlYuzde", &PearlShopUi::clickEarningPearlYuzde, int32_t(0));
     r.add("PearlShopUi.powerupPearlYuzde", &PearlShopUi::powerupPearlYuzde, int32_t(0));
-    r.add("PearlShopUi.reputationEarningPearlYuzde", &PearlShopUi::reputationEarningPearlYuzde, int32_t(0));
+    r.add("PearlShopUi.reputationEarningPearlYuzde", &PearlShopUi::reputationEarningPearlYuzde,
+          int32_t(0));
     r.add("PearlShopUi.combatEarningPearlYuzde", &PearlShopUi::combatEarningPearlYuzde, int32_t(0));
     r.add("PowerUpTimers.doubleidleusing", &PowerUpTimers::doubleidleusing, int32_t(0));
     r.add("PowerUpTimers.doubleofficeusing", &PowerUpTimers::doubleofficeusing, int32_t(0));

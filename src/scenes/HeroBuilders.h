@@ -30,6 +30,7 @@ namespace qm {
 // Everything above, in the main scene once it is built: hero entries under "SahneCanvas",
 // the creation in "Lab/Body", the choosers in the office screen's "HeroSecSayfasi" and
 // "YardimciSecSayfasi" pages. (The hero list and the capsules come with buildHeroList.)
+// Does nothing in a scene that has "HeroBilgi" already.
 void wireHeroScreens(Engine& e, const GameContent& content, const Settings* settings);
 
 }  // namespace qm

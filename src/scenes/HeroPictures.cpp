@@ -15,19 +15,26 @@ Color hsv(float h, float s, float v) {
     h = std::fmod(h, 360.0f);
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     auto u = [m](float f) { return static_cast<uint8_t>(std::lround((f + m) * 255)); };
     return Color(u(r), u(g), u(b));
 }
 
 // A shape spanning the fractions (x0, y0)-(x1, y1) of its parent.
-Image* part(Engine& e, GameObject* parent, const char* name, float x0, float y0, float x1, float y1, Color c,
-            Image::Shape shape = Image::Shape::Rounded, float radius = 14, bool tagged = true) {
+Image* part(Engine& e, GameObject* parent, const char* name, float x0, float y0, float x1, float y1,
+            Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 14,
+            bool tagged = true) {
     GameObject* o = e.createObject(name, parent);
     o->rect().anchorMin = {x0, y0};
     o->rect().anchorMax = {x1, y1};
@@ -78,15 +85,21 @@ void paintHead(Engine& e, GameObject* root, const Look& l, float x0, float y0, f
     GameObject* head = frame(e, root, "Kafa");
     head->rect().anchorMin = {x0, y0};
     head->rect().anchorMax = {x1, y1};
-    if (l.hairStyle == 2) part(e, head, "SacArka", 0.02f, 0.0f, 0.98f, 0.85f, l.hair, Image::Shape::Rounded, 30);
+    if (l.hairStyle == 2)
+        part(e, head, "SacArka", 0.02f, 0.0f, 0.98f, 0.85f, l.hair, Image::Shape::Rounded, 30);
     part(e, head, "Yuz", 0.1f, 0.05f, 0.9f, 0.9f, l.skin, Image::Shape::Circle);
     switch (l.hairStyle) {
-        case 0: part(e, head, "Sac", 0.12f, 0.62f, 0.88f, 0.95f, l.hair, Image::Shape::Rounded, 30); break;
+        case 0:
+            part(e, head, "Sac", 0.12f, 0.62f, 0.88f, 0.95f, l.hair, Image::Shape::Rounded, 30);
+            break;
         case 1:
             for (int i = 0; i < 3; ++i)
-                part(e, head, "Diken", 0.1f + 0.25f * i, 0.7f, 0.4f + 0.25f * i, 1.0f, l.hair, Image::Shape::Circle);
+                part(e, head, "Diken", 0.1f + 0.25f * i, 0.7f, 0.4f + 0.25f * i, 1.0f, l.hair,
+                     Image::Shape::Circle);
             break;
-        case 2: part(e, head, "Sac", 0.1f, 0.66f, 0.9f, 0.92f, l.hair, Image::Shape::Rounded, 30); break;
+        case 2:
+            part(e, head, "Sac", 0.1f, 0.66f, 0.9f, 0.92f, l.hair, Image::Shape::Rounded, 30);
+            break;
         default:
             part(e, head, "Sapka", 0.2f, 0.72f, 0.8f, 1.08f, l.outfit, Image::Shape::Rounded, 8);
             part(e, head, "Siperlik", 0.02f, 0.7f, 0.98f, 0.8f, l.trim, Image::Shape::Rounded, 6);
@@ -97,10 +110,13 @@ void paintHead(Engine& e, GameObject* root, const Look& l, float x0, float y0, f
     part(e, head, "Agiz", 0.4f, 0.22f, 0.6f, 0.28f, Color::hex(0x8A3B3B), Image::Shape::Rounded, 4);
     if (l.extra == 1) {
         // Goggles.
-        part(e, head, "Gozluk", 0.18f, 0.38f, 0.82f, 0.54f, palette::sky.withAlpha(170), Image::Shape::Rounded, 10);
+        part(e, head, "Gozluk", 0.18f, 0.38f, 0.82f, 0.54f, palette::sky.withAlpha(170),
+             Image::Shape::Rounded, 10);
     } else if (l.extra == 3) {
-        part(e, head, "Yanak1", 0.18f, 0.28f, 0.3f, 0.36f, palette::coral.withAlpha(150), Image::Shape::Circle);
-        part(e, head, "Yanak2", 0.7f, 0.28f, 0.82f, 0.36f, palette::coral.withAlpha(150), Image::Shape::Circle);
+        part(e, head, "Yanak1", 0.18f, 0.28f, 0.3f, 0.36f, palette::coral.withAlpha(150),
+             Image::Shape::Circle);
+        part(e, head, "Yanak2", 0.7f, 0.28f, 0.82f, 0.36f, palette::coral.withAlpha(150),
+             Image::Shape::Circle);
     }
 }
 
@@ -114,20 +130,28 @@ GameObject* paintHero(Engine& e, GameObject* parent, int n, bool headOnly) {
         paintHead(e, root, l, 0.08f, 0.06f, 0.92f, 0.9f);
         return root;
     }
-    part(e, root, "Golge", 0.2f, 0.0f, 0.8f, 0.06f, Color(0, 0, 0, 70), Image::Shape::Circle, 0, false);
-    if (l.extra == 2) part(e, root, "Pelerin", 0.18f, 0.08f, 0.82f, 0.6f, l.trim, Image::Shape::Rounded, 20);
-    part(e, root, "Bacak1", 0.34f, 0.03f, 0.48f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded, 10);
-    part(e, root, "Bacak2", 0.52f, 0.03f, 0.66f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded, 10);
+    part(e, root, "Golge", 0.2f, 0.0f, 0.8f, 0.06f, Color(0, 0, 0, 70), Image::Shape::Circle, 0,
+         false);
+    if (l.extra == 2)
+        part(e, root, "Pelerin", 0.18f, 0.08f, 0.82f, 0.6f, l.trim, Image::Shape::Rounded, 20);
+    part(e, root, "Bacak1", 0.34f, 0.03f, 0.48f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded,
+         10);
+    part(e, root, "Bacak2", 0.52f, 0.03f, 0.66f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded,
+         10);
     part(e, root, "Kol1", 0.16f, 0.26f, 0.3f, 0.55f, l.outfit, Image::Shape::Rounded, 12);
     part(e, root, "Kol2", 0.7f, 0.26f, 0.84f, 0.55f, l.outfit, Image::Shape::Rounded, 12);
     part(e, root, "El1", 0.16f, 0.22f, 0.3f, 0.3f, l.skin, Image::Shape::Circle);
     part(e, root, "El2", 0.7f, 0.22f, 0.84f, 0.3f, l.skin, Image::Shape::Circle);
-    Image* body = part(e, root, "Govde", 0.28f, 0.24f, 0.72f, 0.6f, l.outfit, Image::Shape::Rounded, 22);
-    body->gradientTo = Color(static_cast<uint8_t>(l.outfit.r * 0.7), static_cast<uint8_t>(l.outfit.g * 0.7),
-                             static_cast<uint8_t>(l.outfit.b * 0.7));
+    Image* body =
+        part(e, root, "Govde", 0.28f, 0.24f, 0.72f, 0.6f, l.outfit, Image::Shape::Rounded, 22);
+    body->gradientTo =
+        Color(static_cast<uint8_t>(l.outfit.r * 0.7), static_cast<uint8_t>(l.outfit.g * 0.7),
+              static_cast<uint8_t>(l.outfit.b * 0.7));
     part(e, root, "Kemer", 0.28f, 0.3f, 0.72f, 0.35f, l.trim, Image::Shape::Rect);
-    if (l.extra == 0 || l.extra == 4) part(e, root, "Rozet", 0.44f, 0.42f, 0.56f, 0.52f, l.trim, Image::Shape::Circle);
-    if (l.extra == 4) part(e, root, "Atki", 0.3f, 0.55f, 0.7f, 0.62f, palette::coral, Image::Shape::Rounded, 8);
+    if (l.extra == 0 || l.extra == 4)
+        part(e, root, "Rozet", 0.44f, 0.42f, 0.56f, 0.52f, l.trim, Image::Shape::Circle);
+    if (l.extra == 4)
+        part(e, root, "Atki", 0.3f, 0.55f, 0.7f, 0.62f, palette::coral, Image::Shape::Rounded, 8);
     // The number on the chest tells two heroes of a similar look apart.
     GameObject* no = e.createObject("Numara", root);
     no->rect().anchorMin = {0.3f, 0.36f};

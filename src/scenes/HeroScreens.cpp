@@ -49,39 +49,49 @@ constexpr float kChooserPitch = 208, kHelperPitch = 230, kRestPitch = 200;
 
 const Color kCard = Color::hex(0x3A3170);
 const Color kCardDark = Color::hex(0x231D47);
-const Color kGreen = Color::hex(0x49C46B), kBlue = Color::hex(0x4C8DF0), kPurple = Color::hex(0xA65BE8);
+const Color kGreen = Color::hex(0x49C46B), kBlue = Color::hex(0x4C8DF0),
+            kPurple = Color::hex(0xA65BE8);
 const Color kCrystal = Color::hex(0x8FF3F0);
 
 Color gemColour(Gem g) {
     switch (g) {
-        case Gem::Green: return kGreen;
-        case Gem::Blue: return kBlue;
-        case Gem::Purple: return kPurple;
-        case Gem::Crystal: break;
+        case Gem::Green:
+            return kGreen;
+        case Gem::Blue:
+            return kBlue;
+        case Gem::Purple:
+            return kPurple;
+        case Gem::Crystal:
+            break;
     }
     return kCrystal;
 }
 
 const char* gemName(Gem g) {
     switch (g) {
-        case Gem::Green: return "GREEN";
-        case Gem::Blue: return "BLUE";
-        case Gem::Purple: return "PURPLE";
-        case Gem::Crystal: break;
+        case Gem::Green:
+            return "GREEN";
+        case Gem::Blue:
+            return "BLUE";
+        case Gem::Purple:
+            return "PURPLE";
+        case Gem::Crystal:
+            break;
     }
     return "CRYSTAL";
 }
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x, float y,
-            float w, float h, const std::string& s, float size, Color c = palette::cream,
+Text* label(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x,
+            float y, float w, float h, const std::string& s, float size, Color c = palette::cream,
             HAlign align = HAlign::Center) {
     GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
     return text(o, s, size, c, align);
 }
 
 template <class Fn>
-Button* action(Engine& e, GameObject* parent, const std::string& name, const std::string& caption, float ax,
-               float ay, float x, float y, float w, float h, Color c, const std::string& bound, Fn fn) {
+Button* action(Engine& e, GameObject* parent, const std::string& name, const std::string& caption,
+               float ax, float ay, float x, float y, float w, float h, Color c,
+               const std::string& bound, Fn fn) {
     Button* b = button(e, parent, name, caption, ax, ay, x, y, w, h, c);
     b->bind(bound, fn);
     return b;
@@ -97,7 +107,8 @@ GameObject* picture(Engine& e, GameObject* holder, const std::string& path) {
     return e.instantiate(path, holder);
 }
 
-Image* decor(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 24) {
+Image* decor(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded,
+             float radius = 24) {
     Image* img = image(o, c, shape, radius);
     img->raycast = false;
     return img;
@@ -151,8 +162,8 @@ GameObject* dimmer(Engine& e, GameObject* parent, const std::string& name) {
 }
 
 // A vertical scroll view filling `area` (less margins) with its content list.
-GameObject* scrollList(Engine& e, GameObject* area, const std::string& name, float top, float bottom,
-                       float height, GameObject** scrollOut = nullptr) {
+GameObject* scrollList(Engine& e, GameObject* area, const std::string& name, float top,
+                       float bottom, float height, GameObject** scrollOut = nullptr) {
     GameObject* scroll = e.createObject(name, area);
     scroll->rect().stretch(20, 20, bottom, top);
     auto* sv = scroll->addComponent<ScrollView>();
@@ -169,7 +180,8 @@ GameObject* scrollList(Engine& e, GameObject* area, const std::string& name, flo
 // ---- hero list cards ---------------------------------------------------------------
 
 GameObject* cardShell(Engine& e, GameObject* list, int index, const std::string& name) {
-    GameObject* card = node(e, list, name, 0.5f, 1, 0, -(kListTop + (index - 1) * kCardPitch), kCardW, kCardH);
+    GameObject* card =
+        node(e, list, name, 0.5f, 1, 0, -(kListTop + (index - 1) * kCardPitch), kCardW, kCardH);
     card->rect().pivot = {0.5f, 1};
     card->addComponent<Animator>()->setController(cardPulse());
     return card;
@@ -181,7 +193,8 @@ struct CardParts {
     GameObject* name;
 };
 
-CardParts cardBasics(Engine& e, GameObject* card, int heroNo, const std::string& heroName, Color accent) {
+CardParts cardBasics(Engine& e, GameObject* card, int heroNo, const std::string& heroName,
+                     Color accent) {
     CardParts p;
     p.bg = fill(e, card, "Cerceve");  // 0
     Image* bg = decor(p.bg, kCard);
@@ -207,8 +220,8 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
 
     c->SatinAlPanel = node(e, card, "SatinAlPanel", 1, 0.5f, -190, -30, 340, 200);  // 2
     label(e, c->SatinAlPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50, "RENT", 34, palette::gold);
-    c->satinAlbtn = action(e, c->SatinAlPanel, "SatinAl", "$0", 0.5f, 0, 0, 60, 300, 100, palette::mint,
-                           "HeroRent.SatinAlThis", [c] { c->SatinAlThis(); });
+    c->satinAlbtn = action(e, c->SatinAlPanel, "SatinAl", "$0", 0.5f, 0, 0, 60, 300, 100,
+                           palette::mint, "HeroRent.SatinAlThis", [c] { c->SatinAlThis(); });
     // The tutorial step moves on when the first hero is rented.
     if (n == 1)
         c->satinAlbtn->bind("CharacterRentLimitter.Rentit", [&e] {
@@ -216,10 +229,11 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
         });
 
     c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -30, 340, 200);  // 3
-    c->_upgKac = label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -25, 320, 46, "LEVEL 0", 34, palette::gold);
+    c->_upgKac =
+        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -25, 320, 46, "LEVEL 0", 34, palette::gold);
     c->_hizText = label(e, c->UpgradePanel, "Hiz", 0.5f, 1, 0, -68, 320, 40, "", 28, palette::sky);
-    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "$0", 0.5f, 0, 0, 55, 300, 100, palette::gold,
-                           "HeroRent.UpgradeThis", [c] { c->UpgradeThis(); });
+    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "$0", 0.5f, 0, 0, 55, 300, 100,
+                           palette::gold, "HeroRent.UpgradeThis", [c] { c->UpgradeThis(); });
     c->_upgradeText = buttonText(c->upgradebtn);
     c->_upgradeText->color = palette::ink;
     c->UpgradePanel->setActive(false);
@@ -234,15 +248,18 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
     label(e, value, "Yazi", 0.5f, 0.5f, 0, 0, 420, 60, "", 44, palette::mint)->bold = true;
 
     c->WaitingPanel = node(e, card, "WaitingPanel", 1, 0.5f, -190, -20, 340, 220);  // 6
-    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34, palette::gold);
-    label(e, c->WaitingPanel, "Ipucu", 0.5f, 0.5f, 0, -55, 320, 60, "Tap the lab to speed it up", 24);
+    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34,
+          palette::gold);
+    label(e, c->WaitingPanel, "Ipucu", 0.5f, 0.5f, 0, -55, 320, 60, "Tap the lab to speed it up",
+          24);
     c->WaitingPanel->setActive(false);
 
     c->_selectedparticle = sparkle(e, card, "Secili", palette::gold);  // 7
     c->_selectedparticle->setActive(false);
 
-    Button* dismiss = action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-                             "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
+    Button* dismiss =
+        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
+               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
     c->_dismissbtn = &dismiss->gameObject();  // 8
     c->_dismissbtn->setActive(false);
 
@@ -250,14 +267,17 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
     decor(lock, Color::hex(0x19152F));
     GameObject* lockIcon = node(e, lock, "Kilit", 0, 0.5f, 150, 10, 120, 140);
     decor(lockIcon, Color::hex(0x5B527F), Image::Shape::Rounded, 20);
-    node(e, lockIcon, "Halka", 0.5f, 1, 0, 20, 80, 70)->addComponent<Image>()->color = Color::hex(0x5B527F);
-    label(e, lock, "Yazi", 0.5f, 0.5f, 60, 20, 700, 60, "LOCKED", 44, Color::hex(0x8C84B0))->bold = true;
-    label(e, lock, "Ipucu", 0.5f, 0.5f, 60, -45, 700, 50, "Create the hero before it to open this card", 26,
-          Color::hex(0x8C84B0));
+    node(e, lockIcon, "Halka", 0.5f, 1, 0, 20, 80, 70)->addComponent<Image>()->color =
+        Color::hex(0x5B527F);
+    label(e, lock, "Yazi", 0.5f, 0.5f, 60, 20, 700, 60, "LOCKED", 44, Color::hex(0x8C84B0))->bold =
+        true;
+    label(e, lock, "Ipucu", 0.5f, 0.5f, 60, -45, 700, 50,
+          "Create the hero before it to open this card", 26, Color::hex(0x8C84B0));
     lock->setActive(n != 1);
 }
 
-void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& h, AreYouSure* prompt) {
+void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& h,
+                   AreYouSure* prompt) {
     GameObject* card = cardShell(e, list, index, "Epic" + std::to_string(index));
     auto* c = card->addComponent<HeroRentEpic>();
     c->Yesiloz = h.colour == Gem::Green;
@@ -273,12 +293,14 @@ void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& 
     cardBasics(e, card, kEpicBase + index, h.name, gem);
 
     c->SatinAlPanel = node(e, card, "SatinAlPanel", 1, 0.5f, -190, -30, 340, 200);
-    label(e, c->SatinAlPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50, std::string("EPIC - ") + gemName(h.colour), 30, gem);
+    label(e, c->SatinAlPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50,
+          std::string("EPIC - ") + gemName(h.colour), 30, gem);
     c->satinAlbtn = button(e, c->SatinAlPanel, "SatinAl", "0", 0.5f, 0, 0, 60, 300, 100, gem);
     c->_Satinalmafiyati = buttonText(c->satinAlbtn);
 
     c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -30, 340, 200);
-    c->_upgKac = label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -30, 320, 50, "LEVEL 0", 34, palette::gold);
+    c->_upgKac =
+        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -30, 320, 50, "LEVEL 0", 34, palette::gold);
     c->upgradebtn = button(e, c->UpgradePanel, "Upgrade", "1", 0.5f, 0, 0, 60, 300, 100, gem);
     c->_cashUpgrade = buttonText(c->upgradebtn);
     c->UpgradePanel->setActive(false);
@@ -291,19 +313,21 @@ void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& 
     c->_Heroidlex = label(e, earn, "Deger", 0.5f, 0, 0, 35, 420, 60, "", 44, palette::mint);
 
     c->WaitingPanel = node(e, card, "WaitingPanel", 1, 0.5f, -190, -20, 340, 220);
-    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34, palette::gold);
+    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34,
+          palette::gold);
     c->WaitingPanel->setActive(false);
     c->_selectedparticle = sparkle(e, card, "Secili", gem);
     c->_selectedparticle->setActive(false);
-    Button* dismiss = action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-                             "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
+    Button* dismiss =
+        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
+               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
     c->_dismissbtn = &dismiss->gameObject();
     c->_dismissbtn->setActive(false);
 }
 
 template <class Card>
-void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroEntry& h, AreYouSure* prompt,
-                      int32_t Card::*price, const std::string& cls) {
+void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroEntry& h,
+                      AreYouSure* prompt, int32_t Card::*price, const std::string& cls) {
     GameObject* card = cardShell(e, list, index, "Premium" + std::to_string(index));
     auto* c = card->addComponent<Card>();
     c->isim = h.name;
@@ -317,16 +341,19 @@ void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroE
     cardBasics(e, card, kEpicBase + index, h.name, gem);
 
     c->RentPanel = node(e, card, "RentPanel", 1, 0.5f, -190, -30, 340, 200);
-    label(e, c->RentPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50, std::string("PREMIUM - ") + gemName(h.colour), 28, gem);
-    c->kiralabtn = action(e, c->RentPanel, "Kirala", "0", 0.5f, 0, 0, 60, 300, 100, gem, cls + ".RentThis",
-                          [c] { c->RentThis(); });
+    label(e, c->RentPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50,
+          std::string("PREMIUM - ") + gemName(h.colour), 28, gem);
+    c->kiralabtn = action(e, c->RentPanel, "Kirala", "0", 0.5f, 0, 0, 60, 300, 100, gem,
+                          cls + ".RentThis", [c] { c->RentThis(); });
     c->_Satinalmafiyati = buttonText(c->kiralabtn);
 
     c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -20, 340, 230);
-    c->_upgKac = label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -20, 320, 40, "LEVEL 0", 30, palette::gold);
-    c->_upgradeText = label(e, c->UpgradePanel, "Adim", 0.5f, 1, 0, -58, 320, 36, "", 24, palette::sky);
-    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "0", 0.5f, 0, 0, 55, 300, 96, gem, cls + ".UpgradeThis",
-                           [c] { c->UpgradeThis(); });
+    c->_upgKac =
+        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -20, 320, 40, "LEVEL 0", 30, palette::gold);
+    c->_upgradeText =
+        label(e, c->UpgradePanel, "Adim", 0.5f, 1, 0, -58, 320, 36, "", 24, palette::sky);
+    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "0", 0.5f, 0, 0, 55, 300, 96, gem,
+                           cls + ".UpgradeThis", [c] { c->UpgradeThis(); });
     c->_cashUpgrade = buttonText(c->upgradebtn);
     c->UpgradePanel->setActive(false);
 
@@ -341,13 +368,15 @@ void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroE
 
     c->_selectedparticle = sparkle(e, card, "Secili", gem);
     c->_selectedparticle->setActive(false);
-    Button* dismiss = action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-                             "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
+    Button* dismiss =
+        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
+               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
     c->_dismissbtn = &dismiss->gameObject();
     c->_dismissbtn->setActive(false);
     c->_blackperde = fill(e, card, "Perde");
     decor(c->_blackperde, Color(8, 6, 20, 200));
-    label(e, c->_blackperde, "Yazi", 0.5f, 0.5f, 0, 0, 800, 60, "ANOTHER HERO IS BUSY", 34, Color::hex(0x8C84B0));
+    label(e, c->_blackperde, "Yazi", 0.5f, 0.5f, 0, 0, 800, 60, "ANOTHER HERO IS BUSY", 34,
+          Color::hex(0x8C84B0));
     c->_blackperde->setActive(false);
 }
 
@@ -359,11 +388,12 @@ AreYouSure* buildCancelPrompt(Engine& e, GameObject* body) {
     GameObject* box = node(e, c->AreUsure, "Kutu", 0.5f, 0.5f, 0, 0, 860, 460);
     decor(box, palette::panel)->border = palette::coral;
     box->getComponent<Image>()->borderWidth = 4;
-    label(e, box, "Soru", 0.5f, 1, 0, -110, 780, 140, "Send this hero away? Its price is paid back.", 40);
-    action(e, box, "Evet", "YES", 0.5f, 0, -180, 90, 300, 110, palette::coral, "AreYouSure.KarakterKov",
-           [c] { c->KarakterKov(); });
-    action(e, box, "Hayir", "NO", 0.5f, 0, 180, 90, 300, 110, palette::mint, "AreYouSure.KarakterKovOpenSureFalse",
-           [c] { c->KarakterKovOpenSureFalse(); });
+    label(e, box, "Soru", 0.5f, 1, 0, -110, 780, 140,
+          "Send this hero away? Its price is paid back.", 40);
+    action(e, box, "Evet", "YES", 0.5f, 0, -180, 90, 300, 110, palette::coral,
+           "AreYouSure.KarakterKov", [c] { c->KarakterKov(); });
+    action(e, box, "Hayir", "NO", 0.5f, 0, 180, 90, 300, 110, palette::mint,
+           "AreYouSure.KarakterKovOpenSureFalse", [c] { c->KarakterKovOpenSureFalse(); });
     c->AreUsure->setActive(false);
     return c;
 }
@@ -385,7 +415,8 @@ GameObject* panelClose(GameObject* body) {
     return found;
 }
 
-GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x, float y) {
+GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
+                     float x, float y) {
     GameObject* o = node(e, parent, name, ax, ay, x, y, 120, 120);
     decor(o, palette::gold.withAlpha(220), Image::Shape::Circle);
     label(e, o, "Yazi", 0.5f, 0.5f, 0, 0, 110, 60, "TAP", 30, palette::ink)->bold = true;
@@ -401,12 +432,13 @@ GameObject* heroChooserCard(Engine& e, GameObject* parent) {
     card->rect().pivot = {0.5f, 1};
     decor(card, kCard)->gradientTo = kCardDark;
     card->addComponent<HeroSelectUi>();
-    label(e, card, "Isim", 0, 0.5f, 430, 30, 420, 60, "", 38, palette::cream, HAlign::Left)->bold = true;  // 0
+    label(e, card, "Isim", 0, 0.5f, 430, 30, 420, 60, "", 38, palette::cream, HAlign::Left)->bold =
+        true;                                                            // 0
     GameObject* line = node(e, card, "Cizgi", 0, 0.5f, 430, 0, 420, 4);  // 1: not read by the card
     decor(line, palette::gold.withAlpha(90), Image::Shape::Rect);
     label(e, card, "Kazanc", 0, 0.5f, 430, -35, 420, 50, "", 32, palette::mint, HAlign::Left);  // 2
-    node(e, card, "Kafa", 0, 0.5f, 110, 0, 160, 160);  // 3
-    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 0, 220, 100, palette::mint);  // 4
+    node(e, card, "Kafa", 0, 0.5f, 110, 0, 160, 160);                                           // 3
+    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 0, 220, 100, palette::mint);                // 4
     return card;
 }
 
@@ -414,8 +446,10 @@ GameObject* noHeroCard(Engine& e, GameObject* parent) {
     GameObject* card = node(e, parent, "HeroUiYok", 0.5f, 1, 0, -20, 900, 190);
     card->rect().pivot = {0.5f, 1};
     decor(card, kCardDark);
-    label(e, card, "Yazi", 0.5f, 0.5f, 0, 20, 820, 60, "No heroes yet", 40, palette::gold)->bold = true;
-    label(e, card, "Ipucu", 0.5f, 0.5f, 0, -40, 820, 50, "Rent one in the hero list and create it in the lab", 28);
+    label(e, card, "Yazi", 0.5f, 0.5f, 0, 20, 820, 60, "No heroes yet", 40, palette::gold)->bold =
+        true;
+    label(e, card, "Ipucu", 0.5f, 0.5f, 0, -40, 820, 50,
+          "Rent one in the hero list and create it in the lab", 28);
     return card;
 }
 
@@ -425,16 +459,19 @@ GameObject* helperCard(Engine& e, GameObject* parent) {
     decor(card, kCard)->gradientTo = kCardDark;
     auto* c = card->addComponent<YardimciSelectUi>();
     GameObject* badges = node(e, card, "Rozetler", 0, 1, 60, -40, 60, 60);  // 0
-    for (auto [name, col] : {std::pair{"Junior", palette::mint}, {"Senior", palette::sky}, {"Executive", palette::gold}}) {
+    for (auto [name, col] : {std::pair{"Junior", palette::mint},
+                             {"Senior", palette::sky},
+                             {"Executive", palette::gold}}) {
         GameObject* b = fill(e, badges, name);
         decor(b, col, Image::Shape::Circle);
         b->setActive(false);
     }
-    label(e, card, "Isim", 0, 0.5f, 420, 50, 400, 54, "", 36, palette::cream, HAlign::Left)->bold = true;  // 1
-    label(e, card, "Sinif", 0, 0.5f, 420, 0, 400, 40, "", 28, palette::sky, HAlign::Left);                // 2
-    label(e, card, "Bonus", 0, 0.5f, 420, -50, 400, 44, "", 30, palette::mint, HAlign::Left);             // 3
-    node(e, card, "Kafa", 0, 0.5f, 130, 0, 170, 170);                                                   // 4
-    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 40, 210, 90, palette::mint);                        // 5
+    label(e, card, "Isim", 0, 0.5f, 420, 50, 400, 54, "", 36, palette::cream, HAlign::Left)->bold =
+        true;                                                                                  // 1
+    label(e, card, "Sinif", 0, 0.5f, 420, 0, 400, 40, "", 28, palette::sky, HAlign::Left);     // 2
+    label(e, card, "Bonus", 0, 0.5f, 420, -50, 400, 44, "", 30, palette::mint, HAlign::Left);  // 3
+    node(e, card, "Kafa", 0, 0.5f, 130, 0, 170, 170);                                          // 4
+    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 40, 210, 90, palette::mint);               // 5
     c->_cikarmabtn = action(e, card, "Sil", "Delete", 1, 0.5f, -130, -55, 210, 70, palette::coral,
                             "YardimciSelectUi.DeleteHelper", [c] { c->DeleteHelper(); });
     return card;
@@ -446,9 +483,10 @@ GameObject* restItem(Engine& e, GameObject* parent) {
     decor(item, kCard)->gradientTo = kCardDark;
     auto* c = item->addComponent<HeroDinlenmeUi>();
     c->_kafabolgesi = node(e, item, "Kafa", 0, 0.5f, 110, 0, 150, 150);
-    c->_isim = label(e, item, "Isim", 0, 0.5f, 400, 0, 380, 60, "", 36, palette::cream, HAlign::Left);
-    c->_sec = action(e, item, "Sec", "Rest", 1, 0.5f, -130, 0, 220, 100, palette::sky, "HeroDinlenmeUi.Dinlendir",
-                     [c] { c->Dinlendir(); });
+    c->_isim =
+        label(e, item, "Isim", 0, 0.5f, 400, 0, 380, 60, "", 36, palette::cream, HAlign::Left);
+    c->_sec = action(e, item, "Sec", "Rest", 1, 0.5f, -130, 0, 220, 100, palette::sky,
+                     "HeroDinlenmeUi.Dinlendir", [c] { c->Dinlendir(); });
     c->_durum = buttonText(c->_sec);
     return item;
 }
@@ -471,10 +509,10 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     AreYouSure* prompt = nullptr;
 
     GameObject* tabRow = node(e, body, "Sekmeler", 0.5f, 1, 0, -60, 1000, 100);
-    action(e, tabRow, "Heroes", "HEROES", 0, 0.5f, 250, 0, 480, 90, kCard, "RentHeroTabs.LegendOpen",
-           [tabs] { tabs->LegendOpen(); });
-    Button* epicTab = action(e, tabRow, "Epic", "EPIC", 1, 0.5f, -250, 0, 480, 90, kCard, "RentHeroTabs.EpicOpen",
-                             [tabs] { tabs->EpicOpen(); });
+    action(e, tabRow, "Heroes", "HEROES", 0, 0.5f, 250, 0, 480, 90, kCard,
+           "RentHeroTabs.LegendOpen", [tabs] { tabs->LegendOpen(); });
+    Button* epicTab = action(e, tabRow, "Epic", "EPIC", 1, 0.5f, -250, 0, 480, 90, kCard,
+                             "RentHeroTabs.EpicOpen", [tabs] { tabs->EpicOpen(); });
     tabs->_legendtab = node(e, tabRow, "HeroesIsaret", 0, 0, 250, -6, 440, 10);
     decor(tabs->_legendtab, palette::gold, Image::Shape::Rounded, 5);
     tabs->_epictab = node(e, tabRow, "EpicIsaret", 1, 0, -250, -6, 440, 10);
@@ -487,15 +525,17 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
                                       kListTop + kHeroCount * kCardPitch + 40, &heroScroll);
     GameObject* viewport = fill(e, heroScroll, "icerikler");  // the cards' visibility area
     (void)viewport;
-    label(e, heroList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Rent a hero, then create it in the lab", 30,
-          palette::sky);
+    label(e, heroList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Rent a hero, then create it in the lab",
+          30, palette::sky);
 
     // Epic and premium heroes, then the rest capsules.
     tabs->_epicArea = fill(e, body, "EpicArea");
     GameObject* epicScroll = nullptr;
     const float restTop = kListTop + 6 * kCardPitch + 20;
-    GameObject* epicList = scrollList(e, tabs->_epicArea, "EpicScroll", 120, 10, restTop + 760, &epicScroll);
-    label(e, epicList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Epic heroes are paid with diamonds", 30, kPurple);
+    GameObject* epicList =
+        scrollList(e, tabs->_epicArea, "EpicScroll", 120, 10, restTop + 760, &epicScroll);
+    label(e, epicList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Epic heroes are paid with diamonds", 30,
+          kPurple);
 
     prompt = buildCancelPrompt(e, body);
     for (int n = 1; n <= kHeroCount && n <= static_cast<int>(hc.heroes.size()); ++n)
@@ -505,16 +545,19 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     for (const auto& h : hc.premium) {
         switch (h.colour) {
             case Gem::Blue:
-                buildPremiumCard<PremiumHeroRentMavi>(e, epicList, index++, h, prompt, &PremiumHeroRentMavi::mavioz,
+                buildPremiumCard<PremiumHeroRentMavi>(e, epicList, index++, h, prompt,
+                                                      &PremiumHeroRentMavi::mavioz,
                                                       "PremiumHeroRentMavi");
                 break;
             case Gem::Purple:
-                buildPremiumCard<PremiumHeroRentMor>(e, epicList, index++, h, prompt, &PremiumHeroRentMor::moroz,
+                buildPremiumCard<PremiumHeroRentMor>(e, epicList, index++, h, prompt,
+                                                     &PremiumHeroRentMor::moroz,
                                                      "PremiumHeroRentMor");
                 break;
             default:
                 buildPremiumCard<PremiumHeroRentYesil>(e, epicList, index++, h, prompt,
-                                                       &PremiumHeroRentYesil::yesiloz, "PremiumHeroRentYesil");
+                                                       &PremiumHeroRentYesil::yesiloz,
+                                                       "PremiumHeroRentYesil");
                 break;
         }
     }
@@ -530,7 +573,8 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     auto* loading = body->addComponent<HeroRentLoading>();
     loading->_kapak = fill(e, body, "Yukleniyor");
     decor(loading->_kapak, Color(20, 16, 40, 235), Image::Shape::Rect);
-    label(e, loading->_kapak, "Yazi", 0.5f, 0.5f, 0, 0, 800, 80, "Loading heroes...", 44, palette::gold);
+    label(e, loading->_kapak, "Yazi", 0.5f, 0.5f, 0, 0, 800, 80, "Loading heroes...", 44,
+          palette::gold);
     loading->_epicbtn = epicTab;
     GameObject* close = panelClose(body);
     if (close) loading->_closebtn = close->getComponent<Button>();
@@ -548,7 +592,8 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
 
 // ---- lab ----------------------------------------------------------------------------------
 
-void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&, const Settings* settings) {
+void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
+                       const Settings* settings) {
     GameObject* holder = fill(e, labBody, "HeroYaratma");
 
     GameObject* stage = node(e, holder, "Sahne", 0.5f, 0.5f, 0, -60, 420, 560);
@@ -568,13 +613,14 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&, const
     auto* creation = screen->addComponent<HeroCreationArea>();
     creation->_areabar = fill(e, screen, "Bar");
     decor(creation->_areabar, Color(20, 16, 40, 200));
-    label(e, creation->_areabar, "Baslik", 0.5f, 1, 0, -30, 800, 50, "CREATING A HERO - TAP THE LAB", 30,
-          palette::gold);
+    label(e, creation->_areabar, "Baslik", 0.5f, 1, 0, -30, 800, 50,
+          "CREATING A HERO - TAP THE LAB", 30, palette::gold);
     GameObject* sliderObj = node(e, screen, "Slider", 0.5f, 0, 0, 55, 800, 56);
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillColor = palette::mint;
     slider->background = Color::hex(0x2A2350);
-    k->_progressText = label(e, sliderObj, "Deger", 0.5f, 0.5f, 0, 0, 780, 50, "", 30, palette::ink);
+    k->_progressText =
+        label(e, sliderObj, "Deger", 0.5f, 0.5f, 0, 0, 780, 50, "", 30, palette::ink);
     k->_progressText->bold = true;
     creation->_slider = sliderObj;
     creation->_areabar->setActive(false);
@@ -588,15 +634,17 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&, const
     k->rightLeftButon = labBody->findDeep("RightLeftButtons");
     labCtl->_slider = slider;
 
-    Button* collect = action(e, holder, "Collect", "COLLECT HERO", 0.5f, 0.5f, 0, -420, 520, 130, palette::gold,
-                             "GameManager.HeroAndGunCollect", [&e] {
-                                 if (auto* gm = e.findComponent<GameManager>()) gm->HeroAndGunCollect();
+    Button* collect = action(e, holder, "Collect", "COLLECT HERO", 0.5f, 0.5f, 0, -420, 520, 130,
+                             palette::gold, "GameManager.HeroAndGunCollect", [&e] {
+                                 if (auto* gm = e.findComponent<GameManager>())
+                                     gm->HeroAndGunCollect();
                              });
     buttonText(collect)->color = palette::ink;
     k->_collectButton = &collect->gameObject();
     k->_collectButton->setActive(false);
 
-    Button* newHero = button(e, holder, "YeniHero", "NEW HERO", 0, 0, 170, 80, 280, 100, palette::coral);
+    Button* newHero =
+        button(e, holder, "YeniHero", "NEW HERO", 0, 0, 170, 80, 280, 100, palette::coral);
     auto* create = newHero->gameObject().addComponent<HeroCreateButton>();
     newHero->bind("HeroCreateButton.Open", [create] { create->Open(); });
     create->_button = newHero;
@@ -610,12 +658,14 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&, const
     GameObject* box = node(e, feedback, "Kutu", 0.5f, 0.5f, 0, 0, 860, 520);
     decor(box, palette::panel)->border = palette::gold;
     box->getComponent<Image>()->borderWidth = 4;
-    label(e, box, "Baslik", 0.5f, 1, 0, -80, 780, 70, "Enjoying Quillmoor?", 48, palette::gold)->bold = true;
-    label(e, box, "Yazi", 0.5f, 1, 0, -190, 780, 120, "A rating on the store helps the lab grow.", 34);
-    action(e, box, "Puanla", "RATE", 0.5f, 0, -180, 90, 300, 110, palette::mint, "Feedbackmanager.Feedbacknow",
-           [fb] { fb->Feedbacknow(); });
-    action(e, box, "Sonra", "LATER", 0.5f, 0, 180, 90, 300, 110, palette::coral, "Feedbackmanager.Close2",
-           [fb] { fb->Close2(); });
+    label(e, box, "Baslik", 0.5f, 1, 0, -80, 780, 70, "Enjoying Quillmoor?", 48, palette::gold)
+        ->bold = true;
+    label(e, box, "Yazi", 0.5f, 1, 0, -190, 780, 120, "A rating on the store helps the lab grow.",
+          34);
+    action(e, box, "Puanla", "RATE", 0.5f, 0, -180, 90, 300, 110, palette::mint,
+           "Feedbackmanager.Feedbacknow", [fb] { fb->Feedbacknow(); });
+    action(e, box, "Sonra", "LATER", 0.5f, 0, 180, 90, 300, 110, palette::coral,
+           "Feedbackmanager.Close2", [fb] { fb->Close2(); });
     feedback->setActive(false);
     k->_FeedbackUi = feedback;
 
@@ -632,7 +682,9 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&, const
         for (auto& ch : o->children()) walk(ch.get());
     };
     walk(labBody);
-    if (tapArea) tapArea->getComponent<Button>()->bind("KahramanYaratmaEkrani.ClickYarat", [k] { k->ClickYarat(); });
+    if (tapArea)
+        tapArea->getComponent<Button>()->bind("KahramanYaratmaEkrani.ClickYarat",
+                                              [k] { k->ClickYarat(); });
 }
 
 // ---- office choosers ------------------------------------------------------------------------
@@ -642,9 +694,9 @@ namespace {
 // The office chooser page may come with its title, list area "icerik" and close button;
 // otherwise the page gets its own window.
 struct ChooserParts {
-    GameObject* area;      // where the scroll view goes (the list's third ancestor's child)
-    GameObject* close;     // the page's close button
-    GameObject* dim;       // the office's dim behind the page
+    GameObject* area;   // where the scroll view goes (the list's third ancestor's child)
+    GameObject* close;  // the page's close button
+    GameObject* dim;    // the office's dim behind the page
 };
 
 ChooserParts chooserParts(Engine& e, GameObject* page, const std::string& title, bool hero) {
@@ -658,7 +710,8 @@ ChooserParts chooserParts(Engine& e, GameObject* page, const std::string& title,
     p.close = page->findChild("Close");
     e.forEach([&](GameObject& o) {
         if (auto* office = o.getComponent<OfisKiralaUpgrade>())
-            if ((hero ? office->_HeroSecSayfasi : office->_YardimciSecSayfasi) == page) p.dim = office->_Background;
+            if ((hero ? office->_HeroSecSayfasi : office->_YardimciSecSayfasi) == page)
+                p.dim = office->_Background;
     });
     return p;
 }
@@ -672,9 +725,11 @@ void buildHeroChooser(Engine& e, GameObject* page, const GameContent&) {
     auto* c = list->addComponent<HeroSelectContent>();
     node(e, list, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
-    c->_loading = &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
+    c->_loading =
+        &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
     if (!p.close)
-        p.close = &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
+        p.close =
+            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
     p.close->getComponent<Button>()->bind("HeroSelectContent.Close", [c] { c->Close(); });
     c->_closebtn = p.close;
     c->_closebtn->setActive(false);
@@ -689,15 +744,19 @@ void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content)
     c->baslangicfiyati = content.heroes.helperBasePrice;
     node(e, list, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
-    c->_maxyardimcitext = label(e, p.area, "Sayi", 0, 1, 220, -70, 400, 60, "HELPER : 0/0", 34, palette::sky);
+    c->_maxyardimcitext =
+        label(e, p.area, "Sayi", 0, 1, 220, -70, 400, 60, "HELPER : 0/0", 34, palette::sky);
     c->_hire = action(e, p.area, "Kirala", "HIRE", 1, 1, -220, -60, 380, 100, palette::mint,
                       "YardimciCagir.YeniYardimciGonder", [c] { c->YeniYardimciGonder(); });
     GameObject* hireLabel = c->_hire->gameObject().child(0);
     hireLabel->rect().stretch(8, 8, 40, 4);
-    c->_fiyatimiz = label(e, &c->_hire->gameObject(), "Fiyat", 0.5f, 0, 0, 24, 360, 40, "", 30, palette::ink);
-    c->_loading = &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
+    c->_fiyatimiz =
+        label(e, &c->_hire->gameObject(), "Fiyat", 0.5f, 0, 0, 24, 360, 40, "", 30, palette::ink);
+    c->_loading =
+        &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
     if (!p.close)
-        p.close = &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
+        p.close =
+            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
     p.close->getComponent<Button>()->bind("YardimciCagir.Close", [c] { c->Close(); });
     c->_closebtn = p.close;
     c->_closebtn->setActive(false);
@@ -706,8 +765,10 @@ void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content)
 // ---- rest capsules ------------------------------------------------------------------------
 
 void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
-    label(e, parent, "Baslik", 0.5f, 1, 0, -40, 900, 60, "REST CAPSULES", 40, palette::sky)->bold = true;
-    label(e, parent, "Ipucu", 0.5f, 1, 0, -90, 900, 40, "A resting hero earns crystals; it cannot work meanwhile", 24);
+    label(e, parent, "Baslik", 0.5f, 1, 0, -40, 900, 60, "REST CAPSULES", 40, palette::sky)->bold =
+        true;
+    label(e, parent, "Ipucu", 0.5f, 1, 0, -90, 900, 40,
+          "A resting hero earns crystals; it cannot work meanwhile", 24);
 
     // The selection is shared by the capsules and drawn over the whole screen.
     GameObject* top = parent;
@@ -716,15 +777,17 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
     GameObject* window = node(e, selection, "HeroSec", 0.5f, 0.5f, 0, 0, 940, 1200);
     decor(window, palette::panel)->border = palette::sky.withAlpha(160);
     window->getComponent<Image>()->borderWidth = 4;
-    label(e, window, "Baslik", 0.5f, 1, 0, -60, 700, 80, "WHO RESTS?", 46, palette::sky)->bold = true;
+    label(e, window, "Baslik", 0.5f, 1, 0, -60, 700, 80, "WHO RESTS?", 46, palette::sky)->bold =
+        true;
     auto* sel = window->addComponent<HeroSelectDinlenme>();
     sel->_rect = scrollList(e, window, "Scroll", 130, 30, 200);
     node(e, sel->_rect, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
     sel->_background = selection;
     sel->_Herobilgi = e.find("HeroBilgi", false);
-    sel->_loading = &label(e, window, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
-    Button* close = action(e, window, "Kapat", "X", 1, 1, -60, -60, 80, 80, palette::coral, "HeroSelectDinlenme.Close",
-                           [sel] { sel->Close(); });
+    sel->_loading =
+        &label(e, window, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
+    Button* close = action(e, window, "Kapat", "X", 1, 1, -60, -60, 80, 80, palette::coral,
+                           "HeroSelectDinlenme.Close", [sel] { sel->Close(); });
     sel->_closebtn = &close->gameObject();
     sel->_closebtn->setActive(false);
     selection->setActive(false);
@@ -734,8 +797,8 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
     const float w = 1000.0f / static_cast<float>(count > 0 ? count : 1);
     for (size_t i = 0; i < count; ++i) {
         const CapsuleEntry& ce = content.heroes.capsules[i];
-        GameObject* cap = node(e, row, "Kapsul" + std::to_string(i), 0, 0.5f, w * (static_cast<float>(i) + 0.5f), 0,
-                               w - 20, 540);
+        GameObject* cap = node(e, row, "Kapsul" + std::to_string(i), 0, 0.5f,
+                               w * (static_cast<float>(i) + 0.5f), 0, w - 20, 540);
         Image* glass = image(cap, Color::hex(0x24456B), Image::Shape::Rounded, 60);
         glass->gradientTo = Color::hex(0x16223D);
         glass->border = gemColour(ce.currency).withAlpha(200);
@@ -759,18 +822,23 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
 
         c->SatisArea = fill(e, cap, "SatisArea");
         decor(c->SatisArea, Color(10, 8, 24, 180), Image::Shape::Rounded, 60);
-        label(e, c->SatisArea, "Kilit", 0.5f, 0.5f, 0, 60, w - 40, 60, "FOR SALE", 30, palette::cream)->bold = true;
+        label(e, c->SatisArea, "Kilit", 0.5f, 0.5f, 0, 60, w - 40, 60, "FOR SALE", 30,
+              palette::cream)
+            ->bold = true;
         label(e, c->SatisArea, "Para", 0.5f, 0.5f, 0, 10, w - 40, 40, gemName(ce.currency), 24,
               gemColour(ce.currency));
-        Button* buy = action(e, c->SatisArea, "SatinAl", "0", 0.5f, 0, 0, 80, w - 60, 90, gemColour(ce.currency),
-                             "DinlenmeyeKoy.SatinAl", [c] { c->SatinAl(); });
+        Button* buy =
+            action(e, c->SatisArea, "SatinAl", "0", 0.5f, 0, 0, 80, w - 60, 90,
+                   gemColour(ce.currency), "DinlenmeyeKoy.SatinAl", [c] { c->SatinAl(); });
         c->_fiyattext = buttonText(buy);
 
         c->NormalArea = fill(e, cap, "NormalArea");
         c->BostaArea = fill(e, c->NormalArea, "BostaArea");
-        label(e, c->BostaArea, "Yazi", 0.5f, 0.5f, 0, 40, w - 40, 80, "EMPTY\ntap to rest a hero", 24, palette::sky);
+        label(e, c->BostaArea, "Yazi", 0.5f, 0.5f, 0, 40, w - 40, 80, "EMPTY\ntap to rest a hero",
+              24, palette::sky);
         c->CalisiyorArea = fill(e, c->NormalArea, "CalisiyorArea");
-        c->_karakterismi = label(e, c->CalisiyorArea, "Isim", 0.5f, 0, 0, 150, w - 30, 40, "", 22, palette::cream);
+        c->_karakterismi =
+            label(e, c->CalisiyorArea, "Isim", 0.5f, 0, 0, 150, w - 30, 40, "", 22, palette::cream);
         GameObject* bar = node(e, c->CalisiyorArea, "Dongu", 0.5f, 0, 0, 115, w - 60, 24);
         c->_cycleSlider = bar->addComponent<Slider>();
         c->_cycleSlider->fillColor = kCrystal;
@@ -805,11 +873,13 @@ void buildHeroInfo(Engine& e, GameObject* sceneRoot) {
 namespace qm {
 
 void wireHeroScreens(Engine& e, const GameContent& content, const Settings* settings) {
+    if (e.find("HeroBilgi", false)) return;  // this scene has them already
     Engine::BuildScope scope(e);
     if (GameObject* canvas = e.find("SahneCanvas", false)) buildHeroInfo(e, canvas);
     if (GameObject* lab = e.findPath("Lab/Body")) buildHeroCreation(e, lab, content, settings);
     if (GameObject* page = e.find("HeroSecSayfasi", false)) buildHeroChooser(e, page, content);
-    if (GameObject* page = e.find("YardimciSecSayfasi", false)) buildHelperChooser(e, page, content);
+    if (GameObject* page = e.find("YardimciSecSayfasi", false))
+        buildHelperChooser(e, page, content);
 }
 
 }  // namespace qm

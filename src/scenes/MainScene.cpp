@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "scenes/Build.h"
+#include "scenes/HeroBuilders.h"
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
 #include "state/AllPlayerSets.h"
@@ -262,7 +263,7 @@ void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
 
 }  // namespace
 
-void buildMainScene(Engine& e, const GameContent& content, const Settings&) {
+void buildMainScene(Engine& e, const GameContent& content, const Settings& settings) {
     GameObject* game = e.createObject("GameManager");
     game->addComponent<AllPlayerSets>();
     game->addComponent<Experience>();
@@ -345,6 +346,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings&) {
     buildBlueprintShop(e, blueprint.body, content);
     buildOfficeScreen(e, offices.body, content);
     buildHeroList(e, heroes.body, content);
+    // Hero entries, creation in the lab and the office choosers join the screens above.
+    wireHeroScreens(e, content, &settings);
 }
 
 }  // namespace qm

@@ -8,9 +8,8 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     registerHeroResources(e, content);
     e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
     e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });
-    e.registerScene("Sahne", [&content, &settings](Engine& en) {
-        buildMainScene(en, content, settings);
-    });
+    e.registerScene("Sahne",
+                    [&content, &settings](Engine& en) { buildMainScene(en, content, settings); });
     e.registerScene("CharacterRent", [](Engine& en) { buildCharacterRentScene(en); });
     e.registerScene("MinionShop", [](Engine& en) { buildMinionShopScene(en); });
 }

@@ -22,8 +22,9 @@ void buildLabView(Engine& e, GameObject* panel, const GameContent& content);    
 void buildIdleShop(Engine& e, GameObject* panel, const GameContent& content);       // LabScreen.cpp
 void buildClickerShop(Engine& e, GameObject* panel, const GameContent& content);    // LabScreen.cpp
 void buildBlueprintShop(Engine& e, GameObject* panel, const GameContent& content);  // LabScreen.cpp
-void buildOfficeScreen(Engine& e, GameObject* panel, const GameContent& content);   // OfficeScreen.cpp
-void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);       // HeroScreens.cpp
+void buildOfficeScreen(Engine& e, GameObject* panel,
+                       const GameContent& content);                            // OfficeScreen.cpp
+void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  // HeroScreens.cpp
 
 // Resources (made by path at run time) of each subsystem.
 void registerLabResources(Engine& e, const GameContent& content);

@@ -1,9 +1,9 @@
+#include "ui/StoryScene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
 #include "ui/StoryCards.h"
-#include "ui/StoryScene.h"
 
 namespace qm {
 
@@ -26,8 +26,9 @@ void drawLab(Engine& e, GameObject* a) {
     shape(e, a, "Neck2", 40, 30, 40, 70, palette::cream);
     shape(e, a, "Tube", 220, -40, 60, 180, palette::sky, Image::Shape::Rounded, 30);
     for (int i = 0; i < 4; ++i)
-        shape(e, a, "Bubble", -180.0f + 30.0f * static_cast<float>(i % 2) - 15, 150.0f + 50.0f * static_cast<float>(i), 26, 26,
-              palette::mint.withAlpha(150), Image::Shape::Circle);
+        shape(e, a, "Bubble", -180.0f + 30.0f * static_cast<float>(i % 2) - 15,
+              150.0f + 50.0f * static_cast<float>(i), 26, 26, palette::mint.withAlpha(150),
+              Image::Shape::Circle);
 }
 
 void drawHeroes(Engine& e, GameObject* a) {
@@ -46,7 +47,8 @@ void drawOffices(Engine& e, GameObject* a) {
     for (int i = 0; i < 4; ++i) {
         float x = -270.0f + 180.0f * static_cast<float>(i);
         float h = heights[i];
-        shape(e, a, "Tower", x, -200 + h / 2, 150, h, Color::hex(0x4B3F8C), Image::Shape::Rounded, 10);
+        shape(e, a, "Tower", x, -200 + h / 2, 150, h, Color::hex(0x4B3F8C), Image::Shape::Rounded,
+              10);
         for (int w = 0; w < static_cast<int>(h / 80); ++w)
             shape(e, a, "Window", x, -160 + 80.0f * static_cast<float>(w), 90, 36,
                   palette::gold.withAlpha(220), Image::Shape::Rounded, 6);
@@ -95,17 +97,22 @@ void buildStoryScene(Engine& e, const GameContent& content) {
     cards->_anim = anim;
     int n = 0;
     for (const StoryCard& c : content.story) {
-        GameObject* card = node(e, canvas, "Card" + std::to_string(++n), 0.5f, 0.55f, 0, 0, 900, 1300);
+        GameObject* card =
+            node(e, canvas, "Card" + std::to_string(++n), 0.5f, 0.55f, 0, 0, 900, 1300);
         auto* cimg = image(card, palette::panel, Image::Shape::Rounded, 48);
         cimg->border = palette::gold.withAlpha(160);
         cimg->borderWidth = 4;
         card->addComponent<Animator>()->setController(fadeIn);
         GameObject* art = node(e, card, "Art", 0.5f, 1.0f, 0, -400, 800, 700);
         image(art, palette::night.withAlpha(200), Image::Shape::Rounded, 36)->raycast = false;
-        if (c.art == "lab") drawLab(e, art);
-        else if (c.art == "heroes") drawHeroes(e, art);
-        else if (c.art == "offices") drawOffices(e, art);
-        else drawCity(e, art);
+        if (c.art == "lab")
+            drawLab(e, art);
+        else if (c.art == "heroes")
+            drawHeroes(e, art);
+        else if (c.art == "offices")
+            drawOffices(e, art);
+        else
+            drawCity(e, art);
         GameObject* title = node(e, card, "Title", 0.5f, 0.0f, 0, 420, 820, 110);
         auto* tt = text(title, c.title, 68, palette::gold);
         tt->bold = true;
@@ -113,7 +120,8 @@ void buildStoryScene(Engine& e, const GameContent& content) {
         text(body, c.text, 44, palette::cream);
         GameObject* dots = node(e, card, "Dots", 0.5f, 0.0f, 0, 70, 400, 30);
         for (size_t k = 0; k < content.story.size(); ++k) {
-            float x = (static_cast<float>(k) - static_cast<float>(content.story.size() - 1) / 2) * 50;
+            float x =
+                (static_cast<float>(k) - static_cast<float>(content.story.size() - 1) / 2) * 50;
             GameObject* d = node(e, dots, "Dot", 0.5f, 0.5f, x, 0, 22, 22);
             image(d, static_cast<int>(k) + 1 == n ? palette::gold : palette::cream.withAlpha(80),
                   Image::Shape::Circle)

@@ -23,6 +23,8 @@ void registerGameStatics(StaticRegistry& r) {
     registerOnlineStatics(r);
 }
 
-void resetAllStatics() { StaticRegistry::all().resetAll(); }
+void resetAllStatics() {
+    StaticRegistry::all().resetAll();
+}
 
 }  // namespace qm

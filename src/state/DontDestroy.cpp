@@ -5,8 +5,10 @@
 namespace qm {
 
 void DontDestroy::awake() {
-    if (!instance) instance = this;
-    else if (instance != this) engine().destroy(&gameObject());
+    if (!instance)
+        instance = this;
+    else if (instance != this)
+        engine().destroy(&gameObject());
     gameObject().markDontDestroyOnLoad();
 }
 

@@ -1,8 +1,8 @@
 // The collect step of hero creation, part of the game manager.
 #include "heroes/HeroCreationArea.h"
-#include "offices/HeroOfisSystem.h"
 #include "heroes/HeroSound.h"
 #include "heroes/KahramanYaratmaEkrani.h"
+#include "offices/HeroOfisSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
@@ -42,7 +42,8 @@ Routine afterCollect(KahramanYaratmaEkrani* k) {
     k->gameObject().setActive(false);
     if (lab) lab->setBool("idle2", true);
     co_await wait(2);
-    if (k->KarakterArea && k->KarakterArea->childCount() > 0) k->KarakterArea->child(0)->setActive(false);
+    if (k->KarakterArea && k->KarakterArea->childCount() > 0)
+        k->KarakterArea->child(0)->setActive(false);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void GameManager::HeroAndGunCollect() {
     YaratilanKarakterNo = n;
     s.setInt("YaratilanKarakter", YaratilanKarakterNo);
     s.setInt("YaratilanToplamKarakter", YaratilanToplamKahraman);
-    _Reputation += 50 + SkillSystem::reputation * 50 / 100 + PearlShopUi::reputationEarningPearlYuzde * 50 / 100;
+    _Reputation += 50 + SkillSystem::reputation * 50 / 100 +
+                   PearlShopUi::reputationEarningPearlYuzde * 50 / 100;
     storeLong(s, "reputation", _Reputation);
     if (auto* area = e.findComponent<HeroCreationArea>()) {
         if (area->_areabar) area->_areabar->setActive(false);

@@ -8,7 +8,7 @@ namespace qm {
 // Short-scale text for amounts: plain grouped digits below the start threshold, then a value
 // between 1 and 1000 followed by a magnitude suffix ("M", "B", "AA", ..., "centillion").
 class ShortScaleString {
-  public:
+public:
     // Entry i names the magnitude 1000^(i+1).
     static const std::array<std::string, 101>& ShortScaleReference();
 

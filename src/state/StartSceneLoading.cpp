@@ -22,7 +22,9 @@
 
 namespace qm {
 
-void StartSceneLoading::start() { startRoutine(Boot()); }
+void StartSceneLoading::start() {
+    startRoutine(Boot());
+}
 
 Routine StartSceneLoading::Boot() {
     SaveStore& s = engine().save();
@@ -117,8 +119,8 @@ void StartSceneLoading::FirstStartB() {
     SaveStore& s = engine().save();
     if (s.exists("OyunailkGirismi")) return;
     storeUtcNow(engine(), "timesaved");
-    for (const char* k : {"PLAlpowertimersEarnupg", "PLAlidleEarnupg", "PLAlclickEarnupg",
-                          "PLAlreputationEarnupg"})
+    for (const char* k :
+         {"PLAlpowertimersEarnupg", "PLAlidleEarnupg", "PLAlclickEarnupg", "PLAlreputationEarnupg"})
         s.setInt(k, 0);
     for (int i = 1; i <= 22; ++i) s.setInt("AlinanEsyaNo" + std::to_string(i), 0);
     for (const char* k : {"SatinAlinanKarakter", "YaratilanKarakter", "KayitliYardimci",
@@ -232,10 +234,11 @@ void StartSceneLoading::LoadShop() {
     GameManager::ClickShopKazancYuzdesi = s.getInt("ClickShopKazancYuzdesi");
     OfisStatics::OfisShopKazancYuzdesi = s.getInt("OfisShopKazancYuzdesi");
     using I = itemSahneAyarlamasi;
-    int32_t* flags[] = {&I::FanusFare, &I::Tup1,       &I::Kagitlar, &I::Kumsaati, &I::Tup2,
-                        &I::Mikroskop, &I::Medicine,   &I::Tup3,     &I::Pc,       &I::ElementlerTop,
-                        &I::Tiktok,    &I::FireTup,    &I::Tup5,     &I::MakineKalp, &I::Beyin,
-                        &I::tablo1,    &I::tablo2,     &I::tablo3,   &I::tablo4};
+    int32_t* flags[] = {&I::FanusFare, &I::Tup1,          &I::Kagitlar, &I::Kumsaati,
+                        &I::Tup2,      &I::Mikroskop,     &I::Medicine, &I::Tup3,
+                        &I::Pc,        &I::ElementlerTop, &I::Tiktok,   &I::FireTup,
+                        &I::Tup5,      &I::MakineKalp,    &I::Beyin,    &I::tablo1,
+                        &I::tablo2,    &I::tablo3,        &I::tablo4};
     for (int i = 0; i < 19; ++i) *flags[i] = s.getInt("Shopitem" + std::to_string(i + 1));
 }
 

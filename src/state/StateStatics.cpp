@@ -31,8 +31,10 @@ void registerStateStatics(StaticRegistry& r) {
     r.add("GameManager.clickerShopNum", &GameManager::clickerShopNum, int32_t(0));
     r.add("GameManager.blueprintShopNum", &GameManager::blueprintShopNum, int32_t(0));
     r.add("GameManager.kacResetPearl", &GameManager::kacResetPearl, int32_t(0));
-    r.add("GameManager.YapilanToplamidleUpgrade", &GameManager::YapilanToplamidleUpgrade, int32_t(0));
-    r.add("GameManager.YapilanToplamClickerUpgrade", &GameManager::YapilanToplamClickerUpgrade, int32_t(0));
+    r.add("GameManager.YapilanToplamidleUpgrade", &GameManager::YapilanToplamidleUpgrade,
+          int32_t(0));
+    r.add("GameManager.YapilanToplamClickerUpgrade", &GameManager::YapilanToplamClickerUpgrade,
+          int32_t(0));
     r.add("GameManager.SonrakiHeroFiyati", &GameManager::SonrakiHeroFiyati, 0.0);
     r.add("GameManager.OyunailkGirismi", &GameManager::OyunailkGirismi, false);
     r.add("GameManager.SatinAlinanKarakterNo", &GameManager::SatinAlinanKarakterNo, int32_t(0));

@@ -69,8 +69,12 @@ bool parseInt(const std::string& t, T& out) {
 }
 }  // namespace
 
-bool StaticRegistry::fromText(const std::string& t, int32_t& out) { return parseInt(t, out); }
-bool StaticRegistry::fromText(const std::string& t, int64_t& out) { return parseInt(t, out); }
+bool StaticRegistry::fromText(const std::string& t, int32_t& out) {
+    return parseInt(t, out);
+}
+bool StaticRegistry::fromText(const std::string& t, int64_t& out) {
+    return parseInt(t, out);
+}
 
 bool StaticRegistry::fromText(const std::string& t, double& out) {
     char* end = nullptr;
@@ -88,9 +92,12 @@ bool StaticRegistry::fromText(const std::string& t, float& out) {
 }
 
 bool StaticRegistry::fromText(const std::string& t, bool& out) {
-    if (t == "true" || t == "1") out = true;
-    else if (t == "false" || t == "0") out = false;
-    else return false;
+    if (t == "true" || t == "1")
+        out = true;
+    else if (t == "false" || t == "0")
+        out = false;
+    else
+        return false;
     return true;
 }
 

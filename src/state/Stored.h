@@ -18,7 +18,9 @@ inline double loadDouble(SaveStore& s, const std::string& key) {
 inline void storeLong(SaveStore& s, const std::string& key, int64_t v) {
     s.setString(key, encodeLong(v));
 }
-inline int64_t loadLong(SaveStore& s, const std::string& key) { return decodeLong(s.getString(key)); }
+inline int64_t loadLong(SaveStore& s, const std::string& key) {
+    return decodeLong(s.getString(key));
+}
 inline void storeUtcNow(Engine& e, const std::string& key) {
     e.save().setString(key, encodeDateTimeUtc(e.clock().utcNow()));
 }

@@ -159,7 +159,8 @@ TEST_F(ContentFileTest, StoryChecksArtAndCardLength) {
     std::vector<std::string> errors;
     EXPECT_FALSE(GameContent::load(dir, content, errors));
     // Only the story is under test; the other content files are absent from this folder.
-    std::erase_if(errors, [](const std::string& e) { return e.find("story.json") == std::string::npos; });
+    std::erase_if(errors,
+                  [](const std::string& e) { return e.find("story.json") == std::string::npos; });
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find(R"(entry 2 ("Two"): field "art" is "castle")"), std::string::npos);
     EXPECT_NE(errors[1].find(R"(entry 3 ("Three and a title far too long"): field "title" has 30)"),

@@ -15,7 +15,7 @@ using Events = std::vector<std::string>;
 
 // Appends "Name.phase" for every lifecycle call.
 class Rec : public Component {
-  public:
+public:
     QM_COMPONENT(Rec)
     Rec(std::string name, Events* out) : name_(std::move(name)), out_(out) {}
     void awake() override {
@@ -35,14 +35,14 @@ class Rec : public Component {
     int seenInAwake = -1;
     std::function<void()> onUpdate;
 
-  private:
+private:
     void add(const char* phase) { out_->push_back(name_ + "." + phase); }
     std::string name_;
     Events* out_;
 };
 
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
         EngineServices s;

@@ -14,7 +14,7 @@ namespace {
 
 // Starts routines from the phase a test asks for and records the frames they resume on.
 class Waiter : public Component {
-  public:
+public:
     QM_COMPONENT(Waiter)
     enum class From { Update, Start, Routine };
     From from = From::Update;
@@ -58,7 +58,7 @@ class Waiter : public Component {
 };
 
 class RoutineTest : public ::testing::Test {
-  protected:
+protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
         EngineServices s;
@@ -191,7 +191,7 @@ TEST_F(RoutineTest, DisabledOwnerNeverResumes) {
 
 // Counts frames through a counter that outlives the component.
 class Ticker : public Component {
-  public:
+public:
     QM_COMPONENT(Ticker)
     explicit Ticker(int* hits) : hits_(hits) {}
     Routine tick() {
@@ -201,7 +201,7 @@ class Ticker : public Component {
         }
     }
 
-  private:
+private:
     int* hits_;
 };
 
@@ -234,7 +234,7 @@ TEST_F(RoutineTest, DestroyedOwnerNeverResumes) {
 
 // Routines that switch their own object off and then suspend, or finish.
 class SelfDisabler : public Component {
-  public:
+public:
     QM_COMPONENT(SelfDisabler)
     int resumedAfterOff = 0;
     int ran = 0;
@@ -295,7 +295,7 @@ TEST_F(RoutineTest, RoutineDestroyingItsOwnObjectDoesNotResume) {
 }
 
 class Nester : public Component {
-  public:
+public:
     QM_COMPONENT(Nester)
     std::vector<std::string> trace;
     Routine outer() {
@@ -324,7 +324,7 @@ TEST_F(RoutineTest, RoutineStartsAnotherRoutine) {
 }
 
 class Thrower : public Component {
-  public:
+public:
     QM_COMPONENT(Thrower)
     Routine failLater() {
         co_await nextFrame();
@@ -359,7 +359,7 @@ TEST_F(RoutineTest, ExceptionIsLoggedWithOwnerAndOthersContinue) {
 }
 
 class Receiver : public Component {
-  public:
+public:
     QM_COMPONENT(Receiver)
     int got = 0;
     uint64_t frame = 0;

@@ -10,18 +10,18 @@ namespace qm {
 namespace {
 
 class Marker : public Component {
-  public:
+public:
     QM_COMPONENT(Marker)
     explicit Marker(std::vector<std::string>* out) : out_(out) {}
     void awake() override { out_->push_back(gameObject().name() + ".awake"); }
     void onDestroy() override { out_->push_back(gameObject().name() + ".destroy"); }
 
-  private:
+private:
     std::vector<std::string>* out_;
 };
 
 class SceneTest : public ::testing::Test {
-  protected:
+protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
         EngineServices s;

@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 class UiInputTest : public ::testing::Test {
-  protected:
+protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
         EngineServices s;
@@ -165,7 +165,7 @@ TEST_F(UiInputTest, ImageWithoutRaycastLetsThePressThrough) {
 }
 
 class UiInputScrollTest : public UiInputTest {
-  protected:
+protected:
     void SetUp() override {
         UiInputTest::SetUp();
         viewport = e.createObject("icerikler", canvas);

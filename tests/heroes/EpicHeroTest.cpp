@@ -33,7 +33,9 @@ protected:
         ASSERT_TRUE(Tap("GameManager.HeroAndGunCollect"));
         Run(4);
     }
-    HeroRentEpic* epic(int i) { return Find("Epic" + std::to_string(i))->getComponent<HeroRentEpic>(); }
+    HeroRentEpic* epic(int i) {
+        return Find("Epic" + std::to_string(i))->getComponent<HeroRentEpic>();
+    }
     PremiumHeroRentMavi* blue() { return Comp<PremiumHeroRentMavi>(); }
 };
 
@@ -43,7 +45,8 @@ TEST_F(EpicHeroes, CardsNumberThemselvesWithoutSharingANumber) {
     std::set<int> numbers;
     for (int i = 1; i <= 3; ++i) numbers.insert(epic(i)->KarakterNo);
     for (int i = 4; i <= 6; ++i)
-        numbers.insert(Find("Premium" + std::to_string(i))->getComponent<PremiumHeroRent>()->KarakterNo);
+        numbers.insert(
+            Find("Premium" + std::to_string(i))->getComponent<PremiumHeroRent>()->KarakterNo);
     EXPECT_EQ(numbers, (std::set<int>{1001, 1002, 1003, 1004, 1005, 1006}));
 }
 
@@ -78,7 +81,8 @@ TEST_F(EpicHeroes, GreenEpicIsBoughtCreatedAndUpgradedWithGreenDiamonds) {
 
 TEST_F(EpicHeroes, PurpleUpgradeSpendsOnlyPurpleAndNeedsOne) {
     Boot([this] {
-        for (auto [k, v] : {std::pair{"SatinAlinmisKarakter1003", 1}, {"UpgradeKacKarakter1003", 1},
+        for (auto [k, v] : {std::pair{"SatinAlinmisKarakter1003", 1},
+                            {"UpgradeKacKarakter1003", 1},
                             {"KarakterYaratilmis1003", 1}})
             save().setInt(k, v);
         Player::morOz = 1;
@@ -187,7 +191,8 @@ TEST_F(EpicHeroes, OneHeroAtATimeIsActiveOrUnderCreation) {
     EXPECT_FALSE(Usable("HeroRent.SatinAlThis", 1));
     ASSERT_TRUE(Tap("RentHeroTabs.EpicOpen"));
     EXPECT_FALSE(Usable("HeroRentEpic.SatinAlThisMor"));
-    EXPECT_FALSE(Find("Premium4")->findChild("Perde")->activeSelf()) << "the active card is not covered";
+    EXPECT_FALSE(Find("Premium4")->findChild("Perde")->activeSelf())
+        << "the active card is not covered";
     EXPECT_TRUE(Find("Premium5")->findChild("Perde")->activeSelf());
 }
 

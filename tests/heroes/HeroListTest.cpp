@@ -139,7 +139,8 @@ TEST_P(HeroReputation, PurchaseAndUpgradeGiveReputation) {
     ASSERT_TRUE(Tap("HeroRent.SatinAlThis", 2));
     EXPECT_EQ(G::_Reputation - r, c.purchase);
 }
-INSTANTIATE_TEST_SUITE_P(Heroes, HeroReputation, ::testing::Values(RepCase{0, 2, 1}, RepCase{150, 5, 2}));
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroReputation,
+                         ::testing::Values(RepCase{0, 2, 1}, RepCase{150, 5, 2}));
 
 TEST_F(HeroList, NextHeroPriceFollowsTheNextCardExceptAfterTheLast) {
     Boot([this] {
@@ -180,7 +181,8 @@ TEST_F(HeroList, LockedCardsOpenWhenThePreviousHeroIsCreatedAndShowASilhouette) 
     };
     auto allBlack = [&](int n) {
         auto c = colours(n);
-        return !c.empty() && std::all_of(c.begin(), c.end(), [](Color x) { return x == Color(0, 0, 0, 255); });
+        return !c.empty() &&
+               std::all_of(c.begin(), c.end(), [](Color x) { return x == Color(0, 0, 0, 255); });
     };
     EXPECT_TRUE(allBlack(2)) << "open but not created: silhouette";
     EXPECT_FALSE(allBlack(1)) << "created: own colours";

@@ -85,5 +85,41 @@ TEST_F(HeroShots, HeroScreensInTheirStates) {
     Shot("lab_collect");
 }
 
+TEST_F(HeroShots, OfficeChoosers) {
+    Boot([this] {
+        for (int i = 1; i <= 4; ++i) {
+            const std::string k = std::to_string(i);
+            save().setInt("KarakterYaratilmis" + k, 1);
+            save().setString("KarakterismiNum" + k, "Hero " + k);
+            storeDouble(save(), "AktifKazanciHeroNum" + k, 4.0 * i * 3);
+        }
+        save().setInt("HeroKullanilmiyor3", 1);
+        save().setInt("HeroOfisi3", 2);
+        G::YaratilanToplamKahraman = 4;
+        save().setInt("YaratilanToplamKarakter", 4);
+    });
+    G::_Para = 1e12;
+    ASSERT_TRUE(Tap("BottomButtons.Officess"));
+    Run(1);
+    ASSERT_TRUE(Tap("OfisKiralaUpgrade.SatinAl", 1));
+    Run(1.5);
+    ASSERT_TRUE(Tap("OfisKiralaUpgrade.HeroSec", 1));
+    Run(1.5);
+    Shot("hero_chooser");
+    ASSERT_TRUE(Tap("HeroSelectUi.Choose", 1));
+    Run(0.5);
+    ASSERT_TRUE(Tap("OfisKiralaUpgrade.YardimciSec", 1));
+    Run(1);
+    for (int i = 0; i < 3; ++i) {
+        Tap("YardimciCagir.YeniYardimciGonder");
+        Run(0.3);
+    }
+    Run(0.5);
+    Shot("helper_chooser");
+    ASSERT_TRUE(Tap("YardimciSelectUi.Choose", 1));
+    Run(1);
+    Shot("office_staffed");
+}
+
 }  // namespace
 }  // namespace qm::test

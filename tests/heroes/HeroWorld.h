@@ -39,8 +39,8 @@ protected:
     Engine& e() { return host->engine(); }
     SaveStore& save() { return host->save(); }
 
-    // Boots a named player into the main scene and wires the hero screens. before() runs
-    // once the shared values are loaded and before the hero screens are built.
+    // Boots a named player into the main scene. before() runs once the shared values are
+    // loaded and before the main scene is built.
     template <class Fn>
     void Boot(Fn before) {
         GameOptions o;
@@ -51,10 +51,12 @@ protected:
         host = GameHost::create(o, &error);
         ASSERT_TRUE(host) << error;
         host->save().setInt("isimyazildimi", 1);
-        for (int i = 0; i < 60 * 8 && e().activeScene() != "Sahne"; ++i) host->frame(1.0f / 60);
-        ASSERT_EQ(e().activeScene(), "Sahne");
+        // The boot has loaded every value by 5 s and opens the main scene at 5.3 s.
+        Run(5.0);
+        ASSERT_EQ(e().activeScene(), "StartScene");
         before();
-        wireHeroScreens(e(), host->content(), &host->settings());
+        for (int i = 0; i < 60 * 3 && e().activeScene() != "Sahne"; ++i) host->frame(1.0f / 60);
+        ASSERT_EQ(e().activeScene(), "Sahne");
         Frames(2);
     }
     void Boot() {

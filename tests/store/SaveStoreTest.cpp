@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SaveStoreTest : public ::testing::Test {
-  public:
+public:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "qm-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);

@@ -25,8 +25,12 @@ void Component::setEnabled(bool on) {
     }
 }
 
-void Component::startRoutine(Routine r) { engine_->startRoutine(*this, std::move(r)); }
+void Component::startRoutine(Routine r) {
+    engine_->startRoutine(*this, std::move(r));
+}
 
-void Component::stopAllRoutines() { engine_->stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    engine_->stopRoutines(*this);
+}
 
 }  // namespace qm

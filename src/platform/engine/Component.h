@@ -72,7 +72,9 @@ private:
     bool destroyed_ = false;
 };
 
-#define QM_COMPONENT(Name) \
-    const char* typeName() const override { return #Name; }
+#define QM_COMPONENT(Name)                  \
+    const char* typeName() const override { \
+        return #Name;                       \
+    }
 
 }  // namespace qm

@@ -239,7 +239,9 @@ void Engine::registerResource(const std::string& path, ResourceBuilder b) {
     resources_[path] = std::move(b);
 }
 
-bool Engine::hasResource(const std::string& path) const { return resources_.count(path) > 0; }
+bool Engine::hasResource(const std::string& path) const {
+    return resources_.count(path) > 0;
+}
 
 GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
     auto it = resources_.find(path);
@@ -251,13 +253,21 @@ GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
     return it->second(*this, parent);
 }
 
-void Engine::registerScene(const std::string& name, SceneBuilder b) { scenes_[name] = std::move(b); }
+void Engine::registerScene(const std::string& name, SceneBuilder b) {
+    scenes_[name] = std::move(b);
+}
 
-bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Engine::hasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
-void Engine::loadScene(const std::string& name) { sceneRequests_.push_back({name, false, 0}); }
+void Engine::loadScene(const std::string& name) {
+    sceneRequests_.push_back({name, false, 0});
+}
 
-void Engine::loadSceneAsync(const std::string& name) { sceneRequests_.push_back({name, false, 1}); }
+void Engine::loadSceneAsync(const std::string& name) {
+    sceneRequests_.push_back({name, false, 1});
+}
 
 void Engine::loadSceneAdditive(const std::string& name) {
     sceneRequests_.push_back({name, true, 0});
@@ -270,7 +280,9 @@ bool Engine::setActiveScene(const std::string& name) {
     return true;
 }
 
-void Engine::loadSceneNow(const std::string& name, bool additive) { doSceneLoad(name, additive); }
+void Engine::loadSceneNow(const std::string& name, bool additive) {
+    doSceneLoad(name, additive);
+}
 
 void Engine::doSceneLoad(const std::string& name, bool additive) {
     auto it = scenes_.find(name);
@@ -414,8 +426,8 @@ void Engine::step(float dt) {
         try {
             c->update(dt);
         } catch (const std::exception& ex) {
-            log().write(std::string("update of ") + c->typeName() + " on " +
-                        c->object_->path() + " failed: " + ex.what());
+            log().write(std::string("update of ") + c->typeName() + " on " + c->object_->path() +
+                        " failed: " + ex.what());
         }
     }
 
@@ -429,10 +441,16 @@ void Engine::step(float dt) {
         switch (p.kind) {
             // Frame times are floats: their rounding adds up over a wait, so allow a few
             // microseconds, far less than any frame.
-            case WaitKind::Seconds: ready = time_ + 1e-5 >= e.resumeAt; break;
+            case WaitKind::Seconds:
+                ready = time_ + 1e-5 >= e.resumeAt;
+                break;
             case WaitKind::NextFrame:
-            case WaitKind::None: ready = true; break;
-            case WaitKind::Until: ready = !p.until || p.until(); break;
+            case WaitKind::None:
+                ready = true;
+                break;
+            case WaitKind::Until:
+                ready = !p.until || p.until();
+                break;
         }
         if (!ready) continue;
         RoutineEntry copy = e;
@@ -504,8 +522,9 @@ void Engine::drawOrder(std::vector<GameObject*>& out) const {
     std::vector<GameObject*> roots;
     for (auto& r : roots_)
         if (r->active_ && !r->pendingDestroy_) roots.push_back(r.get());
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](GameObject* a, GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
         out.push_back(o);
         for (auto& c : o->children_)

@@ -6,7 +6,8 @@
 
 namespace qm {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     children_.clear();
@@ -71,7 +72,9 @@ void GameObject::markDontDestroyOnLoad() {
     persistent_ = true;
 }
 
-static Rect canvasRect() { return Rect{0, 0, 1080, 1920}; }
+static Rect canvasRect() {
+    return Rect{0, 0, 1080, 1920};
+}
 
 namespace {
 struct Placement {
@@ -99,9 +102,13 @@ Placement place(const GameObject& o) {
 }
 }  // namespace
 
-Rect GameObject::worldRect() const { return place(*this).r; }
+Rect GameObject::worldRect() const {
+    return place(*this).r;
+}
 
-Vec2 GameObject::worldScale() const { return place(*this).scale; }
+Vec2 GameObject::worldScale() const {
+    return place(*this).scale;
+}
 
 Vec2 GameObject::worldPosition() const {
     Rect r = worldRect();
@@ -195,8 +202,9 @@ GameObject* GameObject::findPath(std::string_view path) const {
         GameObject* next = o->findChild(part);
         if (!next) {
             // A number selects a child by position.
-            bool digits = !part.empty() && std::all_of(part.begin(), part.end(),
-                                                       [](char ch) { return ch >= '0' && ch <= '9'; });
+            bool digits = !part.empty() && std::all_of(part.begin(), part.end(), [](char ch) {
+                return ch >= '0' && ch <= '9';
+            });
             // Longer numbers than any child count would overflow stoul.
             if (digits && part.size() <= 9)
                 next = o->child(static_cast<size_t>(std::stoul(std::string(part))));

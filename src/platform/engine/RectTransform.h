@@ -53,9 +53,7 @@ struct RectTransform {
         // The anchored position is measured at the pivot, so margins depend on it.
         anchoredPosition = {left - (left + right) * pivot.x, bottom - (bottom + top) * pivot.y};
     }
-    void anchor(float ax, float ay) {
-        anchorMin = anchorMax = {ax, ay};
-    }
+    void anchor(float ax, float ay) { anchorMin = anchorMax = {ax, ay}; }
 };
 
 }  // namespace qm

@@ -83,8 +83,12 @@ struct WaitNextFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(double seconds) { return WaitSeconds{seconds}; }
-inline WaitNextFrame nextFrame() { return {}; }
+inline WaitSeconds wait(double seconds) {
+    return WaitSeconds{seconds};
+}
+inline WaitNextFrame nextFrame() {
+    return {};
+}
 
 // A result produced outside the main thread (network worker) and handed to a routine.
 template <class T>

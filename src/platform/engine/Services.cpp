@@ -8,7 +8,8 @@
 namespace qm {
 
 void MemoryLog::write(const std::string& line) {
-    if (echo_) std::cerr << line << '\n';
+    // A line repeated every frame is echoed once, not sixty times a second.
+    if (echo_ && (lines_.empty() || lines_.back() != line)) std::cerr << line << '\n';
     if (lines_.size() >= 10000) lines_.erase(lines_.begin(), lines_.begin() + 5000);
     lines_.push_back(line);
 }

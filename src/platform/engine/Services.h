@@ -57,8 +57,8 @@ public:
     SysTime utcNow() const override { return now_; }
     int localOffsetSeconds() const override { return offset_; }
     void advance(double seconds) {
-        now_ += std::chrono::duration_cast<SysTime::duration>(
-            std::chrono::duration<double>(seconds));
+        now_ +=
+            std::chrono::duration_cast<SysTime::duration>(std::chrono::duration<double>(seconds));
     }
     void set(SysTime t) { now_ = t; }
 

@@ -9,6 +9,8 @@ void RecordingAudio::play(AudioSource& s) {
     plays_.push_back({s.clip.name, s.pitch, s.gameObject().name(), s.isMusic});
 }
 
-void RecordingAudio::stop(AudioSource&) { ++stops_; }
+void RecordingAudio::stop(AudioSource&) {
+    ++stops_;
+}
 
 }  // namespace qm

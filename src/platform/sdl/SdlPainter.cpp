@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cstdio>
 
 #include "platform/sdl/SdlTextCache.h"
 
@@ -10,6 +12,12 @@ namespace qm {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kCanvasH = 1920;
+// Shape texture cache limits.
+constexpr size_t kMinCachedVerts = 30;
+constexpr float kMaxSide = 2048;
+constexpr uint64_t kKeepFrames = 120;
+constexpr int kMakePerFrame = 24;
+constexpr size_t kMaxPixels = 16u << 20;
 
 Color mix(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -76,7 +84,114 @@ Affine Affine::around(Vec2 p, float degCcw, float sx, float sy) {
     return translate(p) * rotate(degCcw) * scale(sx, sy) * translate(p * -1.0f);
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* r, SdlTextCache& text) : r_(r), text_(text) {}
+SdlPainter::SdlPainter(SDL_Renderer* r, SdlTextCache& text) : r_(r), text_(text) {
+    // The software renderer (screenshots) draws meshes as cheaply as copies; there the
+    // pixels stay exactly those of the direct path.
+    SDL_RendererInfo info;
+    if (r_ && SDL_GetRendererInfo(r_, &info) == 0)
+        cacheShapes_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) && info.name &&
+                       std::strcmp(info.name, "software") != 0;
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [k, s] : shapes_)
+        if (s.tex) SDL_DestroyTexture(s.tex);
+}
+
+void SdlPainter::beginFrame() {
+    ++frame_;
+    madeThisFrame_ = 0;
+    if (frame_ % 30 == 0) {
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                SDL_DestroyTexture(it->second.tex);
+                cachedPixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
+                it = shapes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (seen_.size() > 8192) seen_.clear();
+    if (frame_ % 50 == 0) fprintf(stderr, "cache %d shapes %zu seen %zu px %zu\n", cacheShapes_, shapes_.size(), seen_.size(), cachedPixels_);
+}
+
+void SdlPainter::drawDirect() {
+    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+}
+
+void SdlPainter::submit() {
+    if (verts_.empty()) return;
+    if (!cacheShapes_ || verts_.size() < kMinCachedVerts) return drawDirect();
+    float x0 = verts_[0].position.x, y0 = verts_[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : verts_) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    if (!(x1 - x0 < kMaxSide && y1 - y0 < kMaxSide)) return drawDirect();
+    // Whole-pixel box: the mesh inside it rasterises exactly as it would on the screen.
+    float ox = std::floor(x0), oy = std::floor(y0);
+    int w = static_cast<int>(std::ceil(x1) - ox) + 1, h = static_cast<int>(std::ceil(y1) - oy) + 1;
+    local_ = verts_;
+    uint64_t key = 1469598103934665603ull ^ (static_cast<uint64_t>(w) << 32 | h);
+    for (SDL_Vertex& v : local_) {
+        v.position.x -= ox, v.position.y -= oy;
+        uint32_t words[3];
+        std::memcpy(&words[0], &v.position.x, 4);
+        std::memcpy(&words[1], &v.position.y, 4);
+        std::memcpy(&words[2], &v.color, 4);
+        for (uint32_t wd : words) key = (key ^ wd) * 1099511628211ull;
+    }
+    SDL_FRect dst{ox, oy, static_cast<float>(w), static_cast<float>(h)};
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) {
+        Shape& s = it->second;
+        if (s.mesh.size() != local_.size() ||
+            std::memcmp(s.mesh.data(), local_.data(), local_.size() * sizeof(SDL_Vertex)) != 0)
+            return drawDirect();
+        s.lastUsed = frame_;
+        SDL_RenderCopyF(r_, s.tex, nullptr, &dst);
+        return;
+    }
+    // Only meshes that come back in a later frame are worth a texture; moving ones never do.
+    auto [seen, fresh] = seen_.try_emplace(key, frame_);
+    if (fresh || seen->second == frame_ || madeThisFrame_ >= kMakePerFrame ||
+        cachedPixels_ + static_cast<size_t>(w) * h > kMaxPixels)
+        return drawDirect();
+
+    SDL_Texture* tex =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return drawDirect();
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(r_, &mode);
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetRenderDrawColor(r_, &cr, &cg, &cb, &ca);
+    if (SDL_SetRenderTarget(r_, tex) != 0) {
+        SDL_DestroyTexture(tex);
+        return drawDirect();
+    }
+    // Unblended: the texture holds the mesh's own colour and coverage, which the copy
+    // blends exactly as drawing the mesh would.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_RenderGeometry(r_, nullptr, local_.data(), static_cast<int>(local_.size()), nullptr, 0);
+    SDL_SetRenderTarget(r_, prev);
+    SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_SetRenderDrawColor(r_, cr, cg, cb, ca);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    ++madeThisFrame_;
+    cachedPixels_ += static_cast<size_t>(w) * h;
+    Shape& s = shapes_[key];
+    s.tex = tex;
+    s.w = w;
+    s.h = h;
+    s.lastUsed = frame_;
+    s.mesh = local_;
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+}
 
 void SdlPainter::setView(float scale, float offX, float offY) {
     scale_ = scale;
@@ -197,7 +312,7 @@ void SdlPainter::fillConvex(const std::vector<Vec2>& poly, Color top, Color bott
         verts_.push_back({fp(px_[j]), col[j], {0, 0}});
     }
     if (soft) appendFeather(px_, col, c, verts_);
-    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    submit();
 }
 
 void SdlPainter::fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) {
@@ -230,7 +345,7 @@ void SdlPainter::fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2
         std::vector<SDL_Color> cols(clean.size(), sc);
         appendFeather(clean, cols, ctr, verts_);
     }
-    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    submit();
 }
 
 void SdlPainter::fillRect(Rect r, Color c) {

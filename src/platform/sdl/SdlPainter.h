@@ -4,7 +4,9 @@
 // triangle meshes with a one-pixel soft edge, so they stay smooth at phone size.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/RectTransform.h"
@@ -34,6 +36,13 @@ struct Affine {
 class SdlPainter {
 public:
     SdlPainter(SDL_Renderer* r, SdlTextCache& text);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Call once before each frame: drops shape textures that went unused.
+    void beginFrame();
+    size_t cachedShapeCount() const { return shapes_.size(); }
 
     // Letterbox: canvas units to output pixels.
     void setView(float scale, float offX, float offY);
@@ -81,6 +90,18 @@ public:
 
 private:
     SDL_Color finish(Color c) const;
+    // Draws verts_, from a cached texture when the same mesh was drawn before.
+    void submit();
+    void drawDirect();
+
+    // A mesh drawn once into a texture of its pixel box; later frames copy the texture,
+    // two triangles in place of hundreds of thin soft-edge ones.
+    struct Shape {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+        std::vector<SDL_Vertex> mesh;  // relative to the box, to tell hash clashes apart
+    };
 
     SDL_Renderer* r_;
     SdlTextCache& text_;
@@ -90,6 +111,13 @@ private:
     Color tint_;
     std::vector<SDL_Vertex> verts_;
     std::vector<Vec2> px_;
+    std::vector<SDL_Vertex> local_;
+    bool cacheShapes_ = false;
+    uint64_t frame_ = 0;
+    int madeThisFrame_ = 0;
+    size_t cachedPixels_ = 0;
+    std::unordered_map<uint64_t, Shape> shapes_;
+    std::unordered_map<uint64_t, uint64_t> seen_;  // mesh hash -> frame first drawn
 };
 
 }  // namespace qm

@@ -323,9 +323,10 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
         } else {
             log.write("save file was damaged (" + why + "); moved to " + aside.string() +
                       "; backup not usable (" + bakWhy + "), starting a new empty save");
-            s->notice_ = "Your save was damaged and no backup could be read, so a new game "
-                         "has started. The damaged file was kept as " +
-                         aside.filename().string() + ".";
+            s->notice_ =
+                "Your save was damaged and no backup could be read, so a new game "
+                "has started. The damaged file was kept as " +
+                aside.filename().string() + ".";
         }
     }
 

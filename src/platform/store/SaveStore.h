@@ -17,7 +17,7 @@ struct sqlite3_stmt;
 namespace qm {
 
 class SaveStore {
-  public:
+public:
     enum class Type { Int, Float, Text };
 
     // Opens, creating if needed. A damaged file is moved aside and the backup restored
@@ -61,7 +61,7 @@ class SaveStore {
     // changes.
     bool importFrom(const std::filesystem::path& candidate, std::string* why = nullptr);
 
-  private:
+private:
     SaveStore(std::filesystem::path file, Log& log, int lockFd);
     bool connect(std::string* error);
     void store(sqlite3_stmt* stmt, const std::string& key, const std::string& value);

@@ -16,8 +16,8 @@ struct AnimState {
     float length = 1;  // seconds at speed 1
     bool loop = true;
     AnimEffect effect = AnimEffect::None;
-    float amount = 0.1f;            // strength of the effect
-    std::string whenBool;           // state is chosen while this parameter is true ("" = default)
+    float amount = 0.1f;   // strength of the effect
+    std::string whenBool;  // state is chosen while this parameter is true ("" = default)
 };
 
 // A set of states; the first state whose parameter is true plays, else the first default.

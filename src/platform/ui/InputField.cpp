@@ -24,9 +24,12 @@ void InputField::type(const std::string& t) {
     while (i < t.size()) {
         size_t len = 1;
         unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         if (characterLimit > 0 && letters(next) >= static_cast<size_t>(characterLimit)) break;
         if (c >= 0x20 || c >= 0x80) next += t.substr(i, len);
         i += len;

@@ -16,8 +16,12 @@ float ScrollView::maxOffsetY() const {
     return std::max(0.0f, content->worldRect().h - gameObject().worldRect().h);
 }
 
-float ScrollView::offsetX() const { return content ? -content->rect().anchoredPosition.x : 0; }
-float ScrollView::offsetY() const { return content ? content->rect().anchoredPosition.y : 0; }
+float ScrollView::offsetX() const {
+    return content ? -content->rect().anchoredPosition.x : 0;
+}
+float ScrollView::offsetY() const {
+    return content ? content->rect().anchoredPosition.y : 0;
+}
 
 void ScrollView::scrollBy(float dx, float dy) {
     if (!content) return;

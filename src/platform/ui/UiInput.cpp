@@ -109,8 +109,9 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
             if (pressed_)
                 if (auto* s = pressed_->getComponent<Slider>()) {
                     Rect r = pressed_->worldRect();
-                    if (r.w > 0) s->setValue(s->minValue() + (ev.pos.x - r.x) / r.w *
-                                                                 (s->maxValue() - s->minValue()));
+                    if (r.w > 0)
+                        s->setValue(s->minValue() +
+                                    (ev.pos.x - r.x) / r.w * (s->maxValue() - s->minValue()));
                 }
             break;
         }
@@ -121,8 +122,9 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
             if (pressed_)
                 if (auto* s = pressed_->getComponent<Slider>()) {
                     Rect r = pressed_->worldRect();
-                    if (r.w > 0) s->setValue(s->minValue() + (ev.pos.x - r.x) / r.w *
-                                                                 (s->maxValue() - s->minValue()));
+                    if (r.w > 0)
+                        s->setValue(s->minValue() +
+                                    (ev.pos.x - r.x) / r.w * (s->maxValue() - s->minValue()));
                     break;
                 }
             Vec2 total = ev.pos - downPos_;
@@ -149,8 +151,10 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
         case Engine::PointerKind::Wheel: {
             for (GameObject* o = e.hitTest(ev.pos); o; o = o->parent())
                 if (auto* sv = o->getComponent<ScrollView>()) {
-                    if (sv->vertical) sv->scrollBy(0, -ev.wheel * 120);
-                    else sv->scrollBy(-ev.wheel * 120, 0);
+                    if (sv->vertical)
+                        sv->scrollBy(0, -ev.wheel * 120);
+                    else
+                        sv->scrollBy(-ev.wheel * 120, 0);
                     break;
                 }
             break;
