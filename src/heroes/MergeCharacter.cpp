@@ -1,6 +1,6 @@
 #include "heroes/MergeCharacter.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/PointerTrigger.h"
 
 namespace qm {
@@ -13,7 +13,7 @@ void MergeCharacter::awake() {
 }
 
 void MergeCharacter::update(float) {
-    if (held) gameObject().setWorldPosition(pointer);
+    if (held) gameObject().setWorldPosition(engine().pointerPosition());
 }
 
 }  // namespace qm

@@ -388,7 +388,10 @@ void Engine::step(float dt) {
     if (router_) {
         std::vector<PointerEvent> events;
         events.swap(input_);
-        for (auto& ev : events) router_->deliver(*this, ev);
+        for (auto& ev : events) {
+            if (ev.kind != PointerKind::Wheel) pointer_ = ev.pos;
+            router_->deliver(*this, ev);
+        }
         if (!textInput_.empty() || !keys_.empty()) {
             std::string text;
             text.swap(textInput_);

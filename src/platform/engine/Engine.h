@@ -131,6 +131,8 @@ public:
     void queuePointer(PointerEvent e) { input_.push_back(e); }
     void queueText(std::string text) { textInput_ += text; }
     void queueKey(int key) { keys_.push_back(key); }  // 8 = backspace, 13 = enter
+    // Where the pointer was at its last event, in canvas units.
+    Vec2 pointerPosition() const { return pointer_; }
     // Topmost visible object under p that takes pointer events, or nullptr.
     GameObject* hitTest(Vec2 p) const;
     // Objects in drawing order (what the renderer walks and hit testing reverses).
@@ -202,6 +204,7 @@ private:
     };
     std::vector<SceneRequest> sceneRequests_;
     std::vector<PointerEvent> input_;
+    Vec2 pointer_{};
     std::string textInput_;
     std::vector<int> keys_;
     std::unique_ptr<InputRouter> router_;
