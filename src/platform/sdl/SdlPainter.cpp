@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
 
 #include "platform/sdl/SdlTextCache.h"
 
@@ -15,9 +14,10 @@ constexpr float kCanvasH = 1920;
 // Shape texture cache limits.
 constexpr size_t kMinCachedVerts = 30;
 constexpr float kMaxSide = 2048;
-constexpr uint64_t kKeepFrames = 120;
-constexpr int kMakePerFrame = 24;
-constexpr size_t kMaxPixels = 16u << 20;
+constexpr int kMakePerFrame = 64;
+constexpr int kAtlasSide = 2048;
+constexpr int kWhiteSide = 4;
+constexpr float kNudge = 1.0f / 256;
 
 Color mix(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -94,30 +94,110 @@ SdlPainter::SdlPainter(SDL_Renderer* r, SdlTextCache& text) : r_(r), text_(text)
 }
 
 SdlPainter::~SdlPainter() {
-    for (auto& [k, s] : shapes_)
-        if (s.tex) SDL_DestroyTexture(s.tex);
+    if (atlas_) SDL_DestroyTexture(atlas_);
 }
 
 void SdlPainter::beginFrame() {
     ++frame_;
     madeThisFrame_ = 0;
-    if (frame_ % 30 == 0) {
-        for (auto it = shapes_.begin(); it != shapes_.end();) {
-            if (frame_ - it->second.lastUsed > kKeepFrames) {
-                SDL_DestroyTexture(it->second.tex);
-                cachedPixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
-                it = shapes_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    if (atlasFull_) {
+        shapes_.clear();
+        lines_.clear();
+        atlasFull_ = false;
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        atlas_ = nullptr;
     }
     if (seen_.size() > 8192) seen_.clear();
-    if (frame_ % 50 == 0) fprintf(stderr, "cache %d shapes %zu seen %zu px %zu\n", cacheShapes_, shapes_.size(), seen_.size(), cachedPixels_);
+}
+
+bool SdlPainter::makeAtlas() {
+    if (atlas_) return true;
+    if (!cacheShapes_) return false;
+    atlas_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kAtlasSide,
+                               kAtlasSide);
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    if (!atlas_ || SDL_SetRenderTarget(r_, atlas_) != 0) {
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        atlas_ = nullptr;
+        cacheShapes_ = false;
+        return false;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(r_, &mode);
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetRenderDrawColor(r_, &cr, &cg, &cb, &ca);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    // White block: meshes sample it, so they and the copies never switch texture.
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+    SDL_Rect white{0, 0, kWhiteSide, kWhiteSide};
+    SDL_RenderFillRect(r_, &white);
+    SDL_SetRenderTarget(r_, prev);
+    SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_SetRenderDrawColor(r_, cr, cg, cb, ca);
+    SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);
+    shelfX_ = kWhiteSide + 1;
+    shelfY_ = 0;
+    shelfH_ = kWhiteSide + 1;
+    return true;
+}
+
+const SDL_Rect* SdlPainter::lineBox(const std::string& key, SDL_Texture* tex, int w, int h) {
+    if (!cacheShapes_) return nullptr;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) return &it->second;
+    uint64_t hk = std::hash<std::string>{}(key) ^ 0x9e3779b97f4a7c15ull;
+    auto [seen, fresh] = seen_.try_emplace(hk, frame_);
+    if (fresh || seen->second == frame_ || madeThisFrame_ >= kMakePerFrame || atlasFull_ ||
+        !makeAtlas())
+        return nullptr;
+    SDL_Rect box;
+    if (!allocate(w, h, box)) return nullptr;
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, atlas_) != 0) {
+        cacheShapes_ = false;
+        return nullptr;
+    }
+    // A plain one-to-one copy of the white line and its coverage.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderCopy(r_, tex, nullptr, &box);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetRenderTarget(r_, prev);
+    ++madeThisFrame_;
+    return &(lines_[key] = box);
+}
+
+bool SdlPainter::allocate(int w, int h, SDL_Rect& out) {
+    // Shelves, one pixel apart.
+    if (w + 1 > kAtlasSide || h + 1 > kAtlasSide) return false;
+    if (shelfX_ + w + 1 > kAtlasSide) shelfX_ = 0, shelfY_ += shelfH_, shelfH_ = 0;
+    if (shelfY_ + h + 1 > kAtlasSide) {
+        atlasFull_ = true;
+        return false;
+    }
+    out = SDL_Rect{shelfX_, shelfY_, w, h};
+    shelfX_ += w + 1;
+    shelfH_ = std::max(shelfH_, h + 1);
+    return true;
 }
 
 void SdlPainter::drawDirect() {
-    SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    if (!makeAtlas()) {
+        SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+        return;
+    }
+    // Vertex colour times a white texel: the same pixels as an untextured mesh.
+    constexpr float uv = kWhiteSide * 0.5f / kAtlasSide;
+    for (SDL_Vertex& v : verts_) v.tex_coord = SDL_FPoint{uv, uv};
+    SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(atlas_, 255);
+    SDL_RenderGeometry(r_, atlas_, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
 void SdlPainter::submit() {
@@ -149,48 +229,42 @@ void SdlPainter::submit() {
         if (s.mesh.size() != local_.size() ||
             std::memcmp(s.mesh.data(), local_.data(), local_.size() * sizeof(SDL_Vertex)) != 0)
             return drawDirect();
-        s.lastUsed = frame_;
-        SDL_RenderCopyF(r_, s.tex, nullptr, &dst);
+        SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(atlas_, 255);
+        SDL_RenderCopyF(r_, atlas_, &s.src, &dst);
         return;
     }
-    // Only meshes that come back in a later frame are worth a texture; moving ones never do.
+    // Only meshes that come back in a later frame are worth a box; moving ones never do.
     auto [seen, fresh] = seen_.try_emplace(key, frame_);
-    if (fresh || seen->second == frame_ || madeThisFrame_ >= kMakePerFrame ||
-        cachedPixels_ + static_cast<size_t>(w) * h > kMaxPixels)
+    if (fresh || seen->second == frame_ || madeThisFrame_ >= kMakePerFrame || atlasFull_ ||
+        !makeAtlas())
         return drawDirect();
+    SDL_Rect box;
+    if (!allocate(w, h, box)) return drawDirect();
 
-    SDL_Texture* tex =
-        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!tex) return drawDirect();
     SDL_Texture* prev = SDL_GetRenderTarget(r_);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(r_, &mode);
-    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
-    SDL_GetRenderDrawColor(r_, &cr, &cg, &cb, &ca);
-    if (SDL_SetRenderTarget(r_, tex) != 0) {
-        SDL_DestroyTexture(tex);
+    if (SDL_SetRenderTarget(r_, atlas_) != 0) {
+        cacheShapes_ = false;
         return drawDirect();
     }
-    // Unblended: the texture holds the mesh's own colour and coverage, which the copy
-    // blends exactly as drawing the mesh would.
+    // Unblended into a box that was never drawn on: the atlas holds the mesh's own colour
+    // and coverage, which the copy blends exactly as drawing the mesh would.
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
+    Shape& s = shapes_[key];
+    s.src = box;
+    s.mesh = local_;
+    // The target is rasterised upside down to the screen; one subpixel step of nudge puts
+    // edges that fall on pixel centres on the same side as on the screen.
+    for (SDL_Vertex& v : local_) v.position.x += box.x - kNudge, v.position.y += box.y + kNudge;
     SDL_RenderGeometry(r_, nullptr, local_.data(), static_cast<int>(local_.size()), nullptr, 0);
     SDL_SetRenderTarget(r_, prev);
     SDL_SetRenderDrawBlendMode(r_, mode);
-    SDL_SetRenderDrawColor(r_, cr, cg, cb, ca);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     ++madeThisFrame_;
-    cachedPixels_ += static_cast<size_t>(w) * h;
-    Shape& s = shapes_[key];
-    s.tex = tex;
-    s.w = w;
-    s.h = h;
-    s.lastUsed = frame_;
-    s.mesh = local_;
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(atlas_, 255);
+    SDL_RenderCopyF(r_, atlas_, &box, &dst);
 }
 
 void SdlPainter::setView(float scale, float offX, float offY) {
@@ -412,9 +486,20 @@ int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign
         if (h == HAlign::Right) cx = box.x + box.w - lw / 2;
         float cy = top - (static_cast<float>(i) + 0.5f) * lay.lineSkip * inv;
         Vec2 pc = toPixel({cx, cy});
-        auto draw = [&](const SdlTextCache::Line& l, SDL_Color col) {
+        auto draw = [&](const SdlTextCache::Line& l, SDL_Color col, int olPx) {
             SDL_FRect dst{pc.x - l.w * det / 2, pc.y - l.h * det / 2, l.w * det, l.h * det};
             if (straight) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+            // Unscaled lines come from the atlas, so text and shapes share one texture.
+            std::string key = ln;
+            key += '\x1f';
+            key += std::to_string(lay.px) + ',' + std::to_string(bold) + ',' + std::to_string(olPx);
+            if (const SDL_Rect* box = straight ? lineBox(key, l.tex, l.w, l.h) : nullptr) {
+                dst.w = static_cast<float>(l.w), dst.h = static_cast<float>(l.h);
+                SDL_SetTextureColorMod(atlas_, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(atlas_, col.a);
+                SDL_RenderCopyF(r_, atlas_, box, &dst);
+                return;
+            }
             SDL_SetTextureColorMod(l.tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(l.tex, col.a);
             SDL_RenderCopyExF(r_, l.tex, nullptr, &dst, straight ? 0.0 : angle, nullptr,
@@ -422,9 +507,9 @@ int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign
         };
         if (outlinePx > 0) {
             auto ol = text_.line(ln, lay.px, bold, outlinePx);
-            if (ol.tex) draw(ol, oc);
+            if (ol.tex) draw(ol, oc, outlinePx);
         }
-        draw(body, tc);
+        draw(body, tc, 0);
     }
     return lay.px;
 }

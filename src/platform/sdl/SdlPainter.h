@@ -40,7 +40,7 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    // Call once before each frame: drops shape textures that went unused.
+    // Call once before each frame: starts the shape atlas over once it has filled up.
     void beginFrame();
     size_t cachedShapeCount() const { return shapes_.size(); }
 
@@ -94,12 +94,17 @@ private:
     void submit();
     void drawDirect();
 
-    // A mesh drawn once into a texture of its pixel box; later frames copy the texture,
-    // two triangles in place of hundreds of thin soft-edge ones.
+    bool makeAtlas();
+    // The atlas box holding a text line texture, copied in on its second frame; null
+    // when the line is drawn from its own texture.
+    const SDL_Rect* lineBox(const std::string& key, SDL_Texture* tex, int w, int h);
+    bool allocate(int w, int h, SDL_Rect& out);
+
+    // A mesh drawn once into a box of one shared atlas texture; later frames copy the box:
+    // two triangles in place of hundreds of thin soft-edge ones, and no texture switch
+    // between shapes.
     struct Shape {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        uint64_t lastUsed = 0;
+        SDL_Rect src{};
         std::vector<SDL_Vertex> mesh;  // relative to the box, to tell hash clashes apart
     };
 
@@ -115,8 +120,11 @@ private:
     bool cacheShapes_ = false;
     uint64_t frame_ = 0;
     int madeThisFrame_ = 0;
-    size_t cachedPixels_ = 0;
+    SDL_Texture* atlas_ = nullptr;
+    bool atlasFull_ = false;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::unordered_map<uint64_t, Shape> shapes_;
+    std::unordered_map<std::string, SDL_Rect> lines_;
     std::unordered_map<uint64_t, uint64_t> seen_;  // mesh hash -> frame first drawn
 };
 

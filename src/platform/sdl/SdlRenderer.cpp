@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <chrono>
-#include <cstdio>
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -193,8 +191,6 @@ void SdlRenderer::render(Engine& e, int outW, int outH) {
     SDL_SetRenderDrawColor(r_, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderFillRect(r_, &canvasClip_);
 
-    static int ex = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-    if (ex == 3) return;
     double now = e.time();
     e.drawOrder(order_);
     nodes_.clear();
@@ -211,14 +207,8 @@ void SdlRenderer::render(Engine& e, int outW, int outH) {
         if (auto* d = o->getComponent<Dropdown>(); d && d->enabled() && d->expanded)
             openLists.push_back(o);
         if (outside(*o, stored, v)) continue;
-        if (ex == 4 && o->getComponent<Text>()) continue;
         applyClip(stored);
-        static std::map<std::string,double> acc; static int fr=0;
-        static auto fin = (void(*)())SDL_GL_GetProcAddress("glFinish");
-        auto t0 = std::chrono::steady_clock::now();
         drawObject(*o, stored, now);
-        if (ex == 5) { SDL_RenderFlush(r_); fin(); acc[o->path()] += std::chrono::duration<double,std::micro>(std::chrono::steady_clock::now()-t0).count();
-          if (++fr == 5000) { std::vector<std::pair<double,std::string>> v; for (auto& [k,x]:acc) v.push_back({x/(fr/(double)order_.size()),k}); std::sort(v.rbegin(),v.rend()); for (size_t i=0;i<20&&i<v.size();++i) fprintf(stderr,"%8.1f us %s\n",v[i].first,v[i].second.c_str()); }}
     }
     // Open lists lie over everything else.
     for (GameObject* o : openLists) {
