@@ -55,12 +55,12 @@ bool asNumber(const std::string& s, double& out) {
     return end == t.c_str() + t.size();
 }
 
-struct Spec {
+struct Arity {
     size_t minArgs, maxArgs;
 };
 
-const std::map<std::string, Spec>& commands() {
-    static const std::map<std::string, Spec> c = {
+const std::map<std::string, Arity>& commands() {
+    static const std::map<std::string, Arity> c = {
         {"run", {1, 1}},    {"frames", {1, 1}},  {"fps", {1, 1}},    {"away", {1, 1}},
         {"pause", {0, 0}},  {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
         {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
@@ -82,16 +82,16 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
         why = "unknown command \"" + cmd + "\"";
         return false;
     }
-    const Spec& spec = it0->second;
+    const Arity& arity = it0->second;
     std::string rest = trim(text.substr(cmd.size()));
     out.number = number;
     out.cmd = cmd;
-    out.args = spec.maxArgs == 0 ? std::vector<std::string>{} : words(rest, spec.maxArgs);
+    out.args = arity.maxArgs == 0 ? std::vector<std::string>{} : words(rest, arity.maxArgs);
     // Words after a command that takes none would be silently dropped otherwise.
-    bool extra = spec.maxArgs == 0 && !rest.empty();
-    if (extra || out.args.size() < spec.minArgs || out.args.size() > spec.maxArgs) {
-        why = cmd + " takes " + std::to_string(spec.minArgs) +
-              (spec.maxArgs != spec.minArgs ? " to " + std::to_string(spec.maxArgs) : "") +
+    bool extra = arity.maxArgs == 0 && !rest.empty();
+    if (extra || out.args.size() < arity.minArgs || out.args.size() > arity.maxArgs) {
+        why = cmd + " takes " + std::to_string(arity.minArgs) +
+              (arity.maxArgs != arity.minArgs ? " to " + std::to_string(arity.maxArgs) : "") +
               " argument(s)";
         return false;
     }
