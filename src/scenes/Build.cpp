@@ -44,4 +44,16 @@ Button* button(Engine& e, GameObject* parent, const std::string& name, const std
     return b;
 }
 
+std::shared_ptr<AnimatorController> controller(std::string name, std::vector<AnimState> states) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = std::move(name);
+    c->states = std::move(states);
+    return c;
+}
+
+std::shared_ptr<AnimatorController> oneState(const std::string& name, AnimEffect fx, float length,
+                                             float amount, bool loop) {
+    return controller(name, {{name, length, loop, fx, amount, ""}});
+}
+
 }  // namespace qm::build

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -22,5 +23,10 @@ Text* text(GameObject* o, const std::string& s, float size, Color c = Color(255,
 // A labelled button; the label is its child "Text".
 Button* button(Engine& e, GameObject* parent, const std::string& name, const std::string& label,
                float ax, float ay, float x, float y, float w, float h, Color c);
+
+// Animator controllers: a list of states, or one state named after the controller.
+std::shared_ptr<AnimatorController> controller(std::string name, std::vector<AnimState> states);
+std::shared_ptr<AnimatorController> oneState(const std::string& name, AnimEffect fx, float length,
+                                             float amount, bool loop = true);
 
 }  // namespace qm::build

@@ -115,32 +115,20 @@ Image* decor(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded,
 }
 
 std::shared_ptr<const AnimatorController> cardPulse() {
-    static const auto c = [] {
-        auto a = std::make_shared<AnimatorController>();
-        a->name = "HeroCard";
-        a->states = {{"Selected", 1.2f, true, AnimEffect::Pulse, 0.02f, ""}};
-        return std::shared_ptr<const AnimatorController>(a);
-    }();
+    static const std::shared_ptr<const AnimatorController> c =
+        controller("HeroCard", {{"Selected", 1.2f, true, AnimEffect::Pulse, 0.02f, ""}});
     return c;
 }
 
 std::shared_ptr<const AnimatorController> collectBurst() {
-    static const auto c = [] {
-        auto a = std::make_shared<AnimatorController>();
-        a->name = "HeroCollect";
-        a->states = {{"Collect", 1.3f, false, AnimEffect::Spin, 1.0f, ""}};
-        return std::shared_ptr<const AnimatorController>(a);
-    }();
+    static const std::shared_ptr<const AnimatorController> c =
+        controller("HeroCollect", {{"Collect", 1.3f, false, AnimEffect::Spin, 1.0f, ""}});
     return c;
 }
 
 std::shared_ptr<const AnimatorController> restAnim() {
-    static const auto c = [] {
-        auto a = std::make_shared<AnimatorController>();
-        a->name = "Rest";
-        a->states = {{"Sleeping", 2.4f, true, AnimEffect::Bounce, 0.03f, ""}};
-        return std::shared_ptr<const AnimatorController>(a);
-    }();
+    static const std::shared_ptr<const AnimatorController> c =
+        controller("Rest", {{"Sleeping", 2.4f, true, AnimEffect::Bounce, 0.03f, ""}});
     return c;
 }
 

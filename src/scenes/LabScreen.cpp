@@ -57,14 +57,6 @@ Text* label(Engine& e, GameObject* parent, const std::string& name, const std::s
     return text(o, s, size, c, align);
 }
 
-std::shared_ptr<AnimatorController> oneState(const std::string& name, AnimEffect fx, float length,
-                                             float amount, bool loop) {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states.push_back({name, length, loop, fx, amount, ""});
-    return c;
-}
-
 // A test tube in a rack: glass, liquid and a cork.
 void tube(Engine& e, GameObject* o, Color liquid) {
     deco(e, o, "Glass", 0.5f, 0.5f, 0, 0, 40, 110, Color::hex(0xDDEEFF, 120), Image::Shape::Rounded,

@@ -47,13 +47,6 @@ std::string cash(double v) {
     return "$" + ShortScaleString::parseDouble(v, 3, 1000000);
 }
 
-std::shared_ptr<AnimatorController> controller(std::string name, std::vector<AnimState> states) {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = std::move(name);
-    c->states = std::move(states);
-    return c;
-}
-
 // A one-shot effect: plays once and stays faded out until replayed.
 GameObject* effectText(Engine& e, GameObject* parent, const std::string& name,
                        const std::string& label, float x, float y, float w, float size, Color c,

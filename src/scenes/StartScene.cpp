@@ -14,13 +14,6 @@
 namespace qm {
 
 namespace {
-std::shared_ptr<AnimatorController> pulse(const std::string& name, float length, float amount) {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states.push_back({"Idle", length, true, AnimEffect::Pulse, amount, ""});
-    return c;
-}
-
 // The sound player with its three sources (effects, music, cash).
 void buildSoundManager(Engine& e) {
     GameObject* o = e.createObject("SoundManager");
@@ -70,7 +63,8 @@ void buildStartScene(Engine& e) {
     // The lab flask that stands for the game.
     GameObject* logo = node(e, canvas, "Logo", 0.5f, 0.62f, 0, 0, 420, 420);
     image(logo, palette::mint.withAlpha(60), Image::Shape::Circle);
-    logo->addComponent<Animator>()->setController(pulse("LogoPulse", 2.4f, 0.04f));
+    logo->addComponent<Animator>()->setController(
+        build::oneState("LogoPulse", AnimEffect::Pulse, 2.4f, 0.04f));
     GameObject* neck = node(e, logo, "Neck", 0.5f, 0.5f, 0, 120, 90, 150);
     image(neck, palette::cream, Image::Shape::Rounded, 20);
     GameObject* bulb = node(e, logo, "Bulb", 0.5f, 0.5f, 0, -40, 280, 280);

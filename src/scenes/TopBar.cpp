@@ -26,14 +26,6 @@ Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, floa
     return img;
 }
 
-std::shared_ptr<AnimatorController> effect(const std::string& name, AnimEffect fx, float length,
-                                           float amount) {
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states.push_back({name, length, true, fx, amount, ""});
-    return c;
-}
-
 // A rounded counter pill with an icon on the left and a label filling the rest.
 Text* pill(Engine& e, GameObject* parent, const std::string& name, const std::string& icon, float x,
            float y, float w, float h, Color edge, GameObject** out = nullptr) {
@@ -61,7 +53,7 @@ GameObject* indicator(Engine& e, GameObject* bar, const std::string& name, const
     Text* tx = text(t, label, 26, palette::ink);
     tx->bold = true;
     chip->addComponent<Animator>()->setController(
-        effect("ChipPulse", AnimEffect::Pulse, 1.6f, 0.04f));
+        oneState("ChipPulse", AnimEffect::Pulse, 1.6f, 0.04f));
     chip->setActive(false);
     return chip;
 }
@@ -166,7 +158,7 @@ GameObject* buildTopBar(Engine& e) {
     auto* plus = top->addComponent<TopCanvasPlus>();
     bar->_sesmanager = top->getComponent<AudioManager>();
 
-    auto flash = effect("Flash", AnimEffect::Flash, 0.5f, 0.2f);
+    auto flash = oneState("Flash", AnimEffect::Flash, 0.5f, 0.2f);
 
     // Row 1: level with its bar, cash with income, the e-shop button.
     GameObject* level = node(e, top, "Level", 0, 1, 20 + 140, -64, 280, 104);
@@ -197,7 +189,7 @@ GameObject* buildTopBar(Engine& e) {
     bar->_cash->bold = true;
     bar->_cash->outline = palette::ink;
     auto* pulse = ct->addComponent<Animator>();
-    pulse->setController(effect("CashPulse", AnimEffect::Pulse, 0.35f, 0.08f));
+    pulse->setController(oneState("CashPulse", AnimEffect::Pulse, 0.35f, 0.08f));
     pulse->setEnabled(false);
     bar->_cashAnim = pulse;
     GameObject* st = node(e, cash, "PerSecond", 0, 0, 110 + 185, 24, 370, 38);
