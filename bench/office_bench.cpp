@@ -1,14 +1,11 @@
 // One frame of the main scene with the office screen open and all twenty offices bought,
 // headless (logic only).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/GameHost.h"
+#include "BenchGame.h"
 #include "offices/OfisKiralaUpgrade.h"
-#include "platform/store/Encoding.h"
 #include "state/Stored.h"
 #include "ui/BottomButtons.h"
 
@@ -37,22 +34,15 @@ void buyEverything(qm::GameHost& host) {
 }
 
 void BM_OfficeScreenFrame(benchmark::State& state) {
-    char tmpl[] = "/tmp/qm-bench-XXXXXX";
-    std::filesystem::path dir(mkdtemp(tmpl));
-    qm::GameOptions o;
-    o.dataDir = dir;
-    o.configDir = dir;
-    o.clock = *qm::decodeDateTime("2026-01-01T12:00:00Z");
-    std::string error;
-    auto host = qm::GameHost::create(o, &error);
-    if (!host) {
-        state.SkipWithError(error.c_str());
+    qm::bench::BenchGame g;
+    if (!g.host) {
+        state.SkipWithError(g.error.c_str());
         return;
     }
-    host->save().setInt("isimyazildimi", 1);
-    for (int i = 0; i < 60 * 2; ++i) host->frame(1.0f / 60);
+    auto& host = g.host;
+    g.run(2);
     buyEverything(*host);  // before the boot reads the counters
-    for (int i = 0; i < 60 * 5; ++i) host->frame(1.0f / 60);
+    g.run(5);
     auto* bar = host->engine().findComponent<qm::BottomButtons>();
     if (host->engine().activeScene() != "Sahne" || !bar) {
         state.SkipWithError("main scene did not open");
@@ -62,9 +52,9 @@ void BM_OfficeScreenFrame(benchmark::State& state) {
     // Every slot's start-up has run after 20 * 0.4 s + 0.2 s.
     for (int i = 0; i < 60 * 10; ++i) host->frame(1.0f / 60);
     int bought = 0;
-    host->engine().forEach([&](qm::GameObject& g) {
-        if (auto* of = g.getComponent<qm::OfisKiralaUpgrade>())
-            bought += of->alinmis && g.activeInHierarchy();
+    host->engine().forEach([&](qm::GameObject& o) {
+        if (auto* of = o.getComponent<qm::OfisKiralaUpgrade>())
+            bought += of->alinmis && o.activeInHierarchy();
     });
     if (bought != 20) {
         state.SkipWithError(("only " + std::to_string(bought) + " offices running").c_str());
@@ -73,8 +63,6 @@ void BM_OfficeScreenFrame(benchmark::State& state) {
     for (auto _ : state) host->frame(1.0f / 60);
     state.counters["objects"] = static_cast<double>(host->engine().objectCount());
     state.counters["offices"] = bought;
-    host.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OfficeScreenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,42 +2,28 @@
 // (logic only). Reports the slowest frame and whether every effect went away again.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
-#include "app/GameHost.h"
-#include "platform/store/Encoding.h"
+#include "BenchGame.h"
 #include "state/GameManager.h"
 
 namespace {
-
-std::filesystem::path tempDir() {
-    char tmpl[] = "/tmp/qm-bench-XXXXXX";
-    return std::filesystem::path(mkdtemp(tmpl));
-}
 
 constexpr int kTaps = 1000;
 constexpr int kTapsPerFrame = 10;  // a burst of fast fingers: 600 taps a second
 constexpr int kSettleFrames = 60 * 8;
 
 void BM_TapBurst(benchmark::State& state) {
-    auto dir = tempDir();
-    qm::GameOptions o;
-    o.dataDir = dir;
-    o.configDir = dir;
-    o.clock = *qm::decodeDateTime("2026-01-01T12:00:00Z");
-    std::string error;
-    auto host = qm::GameHost::create(o, &error);
-    if (!host) {
-        state.SkipWithError(error.c_str());
+    qm::bench::BenchGame g;
+    if (!g.reachMainScene()) {
+        state.SkipWithError(g.error.c_str());
         return;
     }
-    host->save().setInt("isimyazildimi", 1);
-    for (int i = 0; i < 60 * 7; ++i) host->frame(1.0f / 60);
+    g.run(1.5);
+    auto& host = g.host;
     auto* gm = host->engine().findComponent<qm::GameManager>();
-    if (host->engine().activeScene() != "Sahne" || !gm) {
+    if (!gm) {
         state.SkipWithError("lab did not open");
         return;
     }
@@ -62,8 +48,6 @@ void BM_TapBurst(benchmark::State& state) {
     state.counters["objects_resting"] = resting;
     state.counters["objects_peak"] = peak;
     state.counters["objects_after"] = after;
-    host.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TapBurst)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,50 +5,27 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GameHost.h"
+#include "BenchGame.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/store/Encoding.h"
 #include "rewards/PowerUpTimers.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
 
 namespace {
 
-struct MainScene {
-    std::filesystem::path dir;
-    std::unique_ptr<qm::GameHost> host;
-    std::string error;
-
+// The main scene with busy counters: every indicator and chest button on, big numbers.
+struct MainScene : qm::bench::BenchGame {
     MainScene() {
-        char tmpl[] = "/tmp/qm-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        qm::GameOptions o;
-        o.dataDir = dir;
-        o.configDir = dir;
-        o.clock = *qm::decodeDateTime("2026-01-01T12:00:00Z");
-        host = qm::GameHost::create(o, &error);
-        if (!host) return;
-        host->save().setInt("isimyazildimi", 1);
-        for (int i = 0; i < 60 * 7; ++i) host->frame(1.0f / 60);
-        if (host->engine().activeScene() != "Sahne") {
-            error = "main scene did not open";
-            return;
-        }
-        // Busy counters: every indicator and chest button on, big numbers.
+        if (!reachMainScene()) return;
         qm::GameManager::_Para = 123456789;
         qm::GameManager::_Reputation = 4321;
         qm::Player::normalKutu = 3;
         qm::PowerUpTimers::doubleidleusing = 1;
         qm::PowerUpTimers::doubleclickerusing = 1;
-        for (int i = 0; i < 60 * 4; ++i) host->frame(1.0f / 60);
-    }
-    ~MainScene() {
-        host.reset();
-        std::filesystem::remove_all(dir);
+        run(5.7);
     }
     bool ok() const { return host && error.empty(); }
 };
