@@ -7,6 +7,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HoldRepeat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Text.h"
@@ -330,14 +331,7 @@ void HeroRent::update(float dt) {
         satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 &&
                                    !yaratildimi && fiyat <= G::_Para;
     if (alinmis && upgradeCashKac <= G::_Para && btnbasildi) {
-        btntimer += dt;
-        if (btntimer > 0.2f) {
-            btntimerCheck += dt;
-            if (btntimerCheck > 0.1f) {
-                UpgradeThis();
-                btntimerCheck = 0;
-            }
-        }
+        if (holdRepeat(dt, btntimer, btntimerCheck, 0.2f, 0.1f)) UpgradeThis();
     } else if (!btnbasildi) {
         btntimer = 0;
         btntimerCheck = 0;

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HoldRepeat.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Text.h"
 #include "rewards/PearlShopUi.h"
@@ -151,14 +152,7 @@ void ClickeritemShop::update(float dt) {
         btntimer = btntimerCheck = 0;
         return;
     }
-    btntimer += dt;
-    if (btntimer > 0.2f) {
-        btntimerCheck += dt;
-        if (btntimerCheck > 0.1f) {
-            Upgradeit();
-            btntimerCheck = 0;
-        }
-    }
+    if (holdRepeat(dt, btntimer, btntimerCheck, 0.2f, 0.1f)) Upgradeit();
 }
 
 void ClickeritemShop::OnPointerDown() {

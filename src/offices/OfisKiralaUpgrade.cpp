@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HoldRepeat.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -403,14 +404,7 @@ void OfisKiralaUpgrade::update(float dt) {
     if (upgradeCash <= GameManager::_Para) {
         if (_UpgBut) _UpgBut->interactable = true;
         if (btnbasildi) {
-            btntimer += dt;
-            if (btntimer > 0.25f) {
-                btntimerCheck += dt;
-                if (btntimerCheck > 0.15f) {
-                    UpgradeYap();
-                    btntimerCheck = 0;
-                }
-            }
+            if (holdRepeat(dt, btntimer, btntimerCheck, 0.25f, 0.15f)) UpgradeYap();
         } else {
             btntimer = 0;
             btntimerCheck = 0;
