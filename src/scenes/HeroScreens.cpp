@@ -1,5 +1,6 @@
 // The hero screens: the hero list with its epic tab and rest capsules, the lab's hero
 // creation, the office choosers and their card resources.
+#include <functional>
 #include <memory>
 
 #include "heroes/AreYouSure.h"
@@ -704,6 +705,23 @@ ChooserParts chooserParts(Engine& e, GameObject* page, const std::string& title,
     return p;
 }
 
+// The chooser's loading text, and its close button bound to the list's Close (hidden until
+// the list is ready).
+GameObject* chooserLoading(Engine& e, const ChooserParts& p) {
+    return &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)
+                ->gameObject();
+}
+
+GameObject* chooserClose(Engine& e, GameObject* page, ChooserParts& p, const std::string& action,
+                         std::function<void()> close) {
+    if (!p.close)
+        p.close =
+            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
+    p.close->getComponent<Button>()->bind(action, std::move(close));
+    p.close->setActive(false);
+    return p.close;
+}
+
 }  // namespace
 
 void buildHeroChooser(Engine& e, GameObject* page, const GameContent&) {
@@ -713,14 +731,8 @@ void buildHeroChooser(Engine& e, GameObject* page, const GameContent&) {
     auto* c = list->addComponent<HeroSelectContent>();
     node(e, list, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
-    c->_loading =
-        &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
-    if (!p.close)
-        p.close =
-            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
-    p.close->getComponent<Button>()->bind("HeroSelectContent.Close", [c] { c->Close(); });
-    c->_closebtn = p.close;
-    c->_closebtn->setActive(false);
+    c->_loading = chooserLoading(e, p);
+    c->_closebtn = chooserClose(e, page, p, "HeroSelectContent.Close", [c] { c->Close(); });
 }
 
 void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content) {
@@ -740,14 +752,8 @@ void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content)
     hireLabel->rect().stretch(8, 8, 40, 4);
     c->_fiyatimiz =
         label(e, &c->_hire->gameObject(), "Fiyat", 0.5f, 0, 0, 24, 360, 40, "", 30, palette::ink);
-    c->_loading =
-        &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
-    if (!p.close)
-        p.close =
-            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
-    p.close->getComponent<Button>()->bind("YardimciCagir.Close", [c] { c->Close(); });
-    c->_closebtn = p.close;
-    c->_closebtn->setActive(false);
+    c->_loading = chooserLoading(e, p);
+    c->_closebtn = chooserClose(e, page, p, "YardimciCagir.Close", [c] { c->Close(); });
 }
 
 // ---- rest capsules ------------------------------------------------------------------------
