@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "platform/store/Encoding.h"
@@ -447,6 +448,57 @@ TEST_F(SaveStoreTest, FailedWriteIsLogged) {
     EXPECT_NE(log.lines()[0].find("could not store key \"CRYSTAL\""), std::string::npos)
         << log.lines()[0];
     EXPECT_EQ(s->getInt("CRYSTAL"), 1);
+}
+
+// What another process would find in the file right now.
+static std::optional<int> committedInt(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<int> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(SaveStoreTest, AnActionCommitsOnceWhenItsOutermostScopeEnds) {
+    auto s = openStore();
+    {
+        SaveStore::Transaction action(*s);
+        s->setInt("YeniPara", 10);
+        {
+            SaveStore::Transaction inner(*s);
+            s->setInt("Level", 2);
+        }
+        EXPECT_TRUE(s->inTransaction());
+        EXPECT_EQ(committedInt(file, "YeniPara"), std::nullopt);
+        EXPECT_EQ(committedInt(file, "Level"), std::nullopt);
+        EXPECT_EQ(s->getInt("Level"), 2);  // the action reads its own writes
+    }
+    EXPECT_FALSE(s->inTransaction());
+    EXPECT_EQ(committedInt(file, "YeniPara"), 10);
+    EXPECT_EQ(committedInt(file, "Level"), 2);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveStoreTest, AnActionLeftByAnExceptionStoresNothing) {
+    auto s = openStore();
+    s->setInt("YeniPara", 1);
+    try {
+        SaveStore::Transaction action(*s);
+        s->setInt("YeniPara", 2);
+        s->setInt("Level", 5);
+        throw std::runtime_error("purchase failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(s->getInt("YeniPara"), 1);
+    EXPECT_FALSE(s->exists("Level"));
+    s->setInt("after", 3);  // the store keeps working
+    EXPECT_EQ(committedInt(file, "after"), 3);
 }
 
 }  // namespace

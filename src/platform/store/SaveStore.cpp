@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <exception>
 #include <set>
 #include <system_error>
 
@@ -399,9 +400,41 @@ void SaveStore::store(sqlite3_stmt* stmt, const std::string& key, const std::str
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     int resetRc = sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE || resetRc != SQLITE_OK)
+    if (rc != SQLITE_DONE || resetRc != SQLITE_OK) {
+        actionFailed_ = true;
         log_.write("save store: could not store key \"" + key +
                    "\": " + dbError(db_, rc != SQLITE_DONE ? rc : resetRc));
+    }
+}
+
+SaveStore::Transaction::Transaction(SaveStore& store)
+    : store_(store), uncaught_(std::uncaught_exceptions()) {
+    store_.beginAction();
+}
+
+SaveStore::Transaction::~Transaction() {
+    store_.endAction(std::uncaught_exceptions() > uncaught_);
+}
+
+void SaveStore::beginAction() {
+    if (depth_++ > 0) return;
+    actionFailed_ = false;
+    std::string why;
+    actionOpen_ = exec("BEGIN IMMEDIATE", &why);
+    if (!actionOpen_) log_.write("save store: could not start an action: " + why);
+}
+
+void SaveStore::endAction(bool unwinding) {
+    if (--depth_ > 0 || !actionOpen_) return;
+    actionOpen_ = false;
+    std::string why;
+    bool commit = !unwinding && !actionFailed_;
+    if (commit && exec("COMMIT", &why)) return;
+    if (commit) log_.write("save store: could not commit an action: " + why);
+    // SQLite may already have rolled back by itself after an I/O or full-disk error.
+    if (!sqlite3_get_autocommit(db_) && !exec("ROLLBACK", &why))
+        log_.write("save store: could not roll back: " + why);
+    log_.write("save store: an action was rolled back; none of its values were stored");
 }
 
 void SaveStore::setInt(const std::string& key, int32_t v) {

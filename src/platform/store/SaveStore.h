@@ -34,7 +34,25 @@ public:
     // What the player should be told about a repair made at open ("" when none).
     const std::string& recoveryNotice() const { return notice_; }
 
-    // Each replaces the key's value and type, committed on return.
+    // Groups the stores of one player action into one commit: nothing of it is durable
+    // until the outermost scope ends, and a kill before then keeps none of it. Scopes
+    // nest; if any store inside failed, or the scope ends by an exception, the whole
+    // action is rolled back.
+    class Transaction {
+    public:
+        explicit Transaction(SaveStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SaveStore& store_;
+        int uncaught_;
+    };
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Each replaces the key's value and type, committed on return (or with the
+    // enclosing transaction).
     void setInt(const std::string& key, int32_t v);
     void setFloat(const std::string& key, float v);
     void setString(const std::string& key, const std::string& v);
@@ -68,6 +86,8 @@ private:
     // Value text of key if stored as `want`; logs a mismatch.
     std::optional<std::string> load(const std::string& key, Type want);
     bool exec(const char* sql, std::string* why = nullptr);
+    void beginAction();
+    void endAction(bool unwinding);
 
     std::filesystem::path path_;
     Log& log_;
@@ -78,6 +98,9 @@ private:
     sqlite3_stmt* exists_ = nullptr;
     std::optional<double> lastBackup_;
     std::string notice_;
+    int depth_ = 0;
+    bool actionFailed_ = false;
+    bool actionOpen_ = false;  // BEGIN succeeded for the outermost scope
 };
 
 }  // namespace qm
