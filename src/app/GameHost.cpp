@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/device/DesktopDevice.h"
@@ -14,6 +15,30 @@ void defaultSettings(Settings& s) {
     s.setDefault("rateUrl", "https://play.google.com/store/apps/details?id=com.quillmoor.game");
     s.setDefault("otherGameUrl",
                  "https://play.google.com/store/apps/details?id=com.quillmoor.valley");
+    // Rewarded videos: the two identifiers the game passes to the ad client, and how the
+    // local client (no ad network in this build) behaves.
+    s.setDefault("adAppId", "quillmoor-local-app");
+    s.setDefault("adUnitId", "quillmoor-local-rewarded");
+    s.setDefault("adVideoSeconds", "15");
+    s.setDefault("adLoadDelay", "2");
+    s.setDefault("adFillRate", "1");
+    s.setDefault("adRewardEvents", "1");
+}
+
+// A number setting within [lo, hi], else an error naming it.
+bool numberSetting(const Settings& s, const std::string& name, double lo, double hi, float& out,
+                   std::vector<std::string>& errors) {
+    const std::string v = s.get(name);
+    char* end = nullptr;
+    const double d = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end != '\0' || !(d >= lo && d <= hi)) {
+        errors.push_back("setting \"" + name + "\" should be a number from " +
+                         std::to_string(static_cast<int>(lo)) + " to " +
+                         std::to_string(static_cast<int>(hi)) + ", got \"" + v + "\"");
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
 }
 }  // namespace
 
@@ -37,6 +62,15 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     std::filesystem::path contentDir =
         o.contentDir.empty() ? std::filesystem::path(QM_SOURCE_DIR) / "content" : o.contentDir;
     GameContent::load(contentDir, h->content_, errors);
+    LocalAdSettings ads;
+    ads.appId = h->settings_.get("adAppId");
+    ads.adUnitId = h->settings_.get("adUnitId");
+    numberSetting(h->settings_, "adVideoSeconds", 0, 600, ads.videoSeconds, errors);
+    numberSetting(h->settings_, "adLoadDelay", 0, 600, ads.loadDelay, errors);
+    numberSetting(h->settings_, "adFillRate", 0, 1, ads.fillRate, errors);
+    float repeats = 1;
+    if (numberSetting(h->settings_, "adRewardEvents", 1, 3, repeats, errors))
+        ads.rewardEvents = static_cast<int>(repeats);
     if (!errors.empty()) {
         std::string all;
         for (auto& e : errors) all += e + "\n";
@@ -74,6 +108,8 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     resetAllStatics();
     h->engine_ = std::make_unique<Engine>(s, o.seed);
     h->engine_->setInputRouter(std::make_unique<UiInput>());
+    h->ads_ = std::make_unique<LocalAdClient>(*h->engine_, ads);
+    h->engine_->services().ads = h->ads_.get();
     registerScenes(*h->engine_, h->content_, h->settings_);
     h->engine_->loadSceneNow("StartScene");
     return h;
@@ -82,12 +118,14 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
 GameHost::~GameHost() {
     if (engine_ && !quit_) quit();
     engine_.reset();
+    ads_.reset();
     resetAllStatics();
 }
 
 void GameHost::frame(float dt) {
     if (sim_) sim_->advance(dt);
     engine_->step(dt);
+    ads_->update(dt);
     save_->maybeBackup(engine_->time());
 }
 

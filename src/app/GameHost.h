@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/LocalAdClient.h"
 #include "platform/content/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/RecordingAudio.h"
@@ -41,6 +42,7 @@ public:
     Settings& settings() { return settings_; }
     const GameContent& content() const { return content_; }
     SaveStore& save() { return *save_; }
+    LocalAdClient& ads() { return *ads_; }
 
     // One frame: the simulated clock moves by dt, then the engine steps.
     void frame(float dt);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<SaveStore> save_;
     std::unique_ptr<SaveStore> prefs_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<LocalAdClient> ads_;
     Settings settings_;
     GameContent content_;
     bool quit_ = false;

@@ -5,6 +5,7 @@
 #include "rewards/PowerUpTimers.h"
 #include "rewards/RewardBonuses.h"
 #include "rewards/SkillSystem.h"
+#include "rewards/VideoRewardManager.h"
 
 namespace qm {
 
@@ -24,6 +25,8 @@ void registerRewardStatics(StaticRegistry& r) {
     r.add("RewardBonuses.Click10xBonus", &RewardBonuses::Click10xBonus, int32_t(1));
     r.add("RewardBonuses.idle10xBonus", &RewardBonuses::idle10xBonus, int32_t(1));
     r.add("RewardBonuses.Ofis10xBonus", &RewardBonuses::Ofis10xBonus, int32_t(1));
+    r.add("VideoRewardManager.RewardNum", &VideoRewardManager::RewardNum, int32_t(0));
+    r.add("VideoRewardManager.yenidenac", &VideoRewardManager::yenidenac, false);
     r.add("SkillSystem.reputation", &SkillSystem::reputation, int32_t(0));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "rewards/VideoRewardManager.h"
 #include "scenes/Build.h"
 #include "scenes/HeroBuilders.h"
 #include "scenes/Navigation.h"
@@ -348,6 +349,11 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildHeroList(e, heroes.body, content);
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);
+
+    // Rewarded videos, offered from the top bar.
+    auto* videos = e.createObject("RewardAdsManager")->addComponent<VideoRewardManager>();
+    videos->appId = settings.get("adAppId");
+    videos->adUnitId = settings.get("adUnitId");
 }
 
 }  // namespace qm

@@ -27,6 +27,13 @@ PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& nam
 GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind, float x, float y,
                       float size, float ax = 0.5f, float ay = 0.5f);
 
+// Top bar pieces of the rewarded videos (RewardScreens.cpp): the popup, the reward button
+// and the timer of a running ten-fold reward.
+class RewardBonuses;
+GameObject* buildRewardPopup(Engine& e, GameObject* top);
+GameObject* buildRewardButton(Engine& e, GameObject* hud);
+GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses);
+
 // Heights of the bars in design units.
 inline constexpr float kTopBarHeight = 260;
 inline constexpr float kBottomBarHeight = 230;

@@ -4,6 +4,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
+#include "rewards/RewardBonuses.h"
 #include "scenes/Build.h"
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
@@ -150,7 +151,11 @@ GameObject* buildTopBar(Engine& e) {
     rt.anchoredPosition = {0, 0};
     Image* bg = image(top, Color::hex(0x3B2B63), Image::Shape::Rect);
     bg->gradientTo = Color::hex(0x211A40);
-    GameObject* edge = node(e, top, "Edge", 0.5f, 0, 0, 2, 1080, 4);
+    // The video manager finds its widgets by position: the reward popup is child 0 and the
+    // reward button child 7 of the counters' row, child 1.
+    buildRewardPopup(e, top);
+    GameObject* hud = fill(e, top, "Hud");
+    GameObject* edge = node(e, hud, "Edge", 0.5f, 0, 0, 2, 1080, 4);
     deco(edge, palette::gold.withAlpha(180), Image::Shape::Rect);
 
     top->addComponent<AudioManager>();
@@ -161,7 +166,7 @@ GameObject* buildTopBar(Engine& e) {
     auto flash = oneState("Flash", AnimEffect::Flash, 0.5f, 0.2f);
 
     // Row 1: level with its bar, cash with income, the e-shop button.
-    GameObject* level = node(e, top, "Level", 0, 1, 20 + 140, -64, 280, 104);
+    GameObject* level = node(e, hud, "Level", 0, 1, 20 + 140, -64, 280, 104);
     Image* lb = deco(level, palette::ink.withAlpha(215), Image::Shape::Rounded, 36);
     lb->border = palette::mint.withAlpha(200);
     lb->borderWidth = 3;
@@ -177,7 +182,7 @@ GameObject* buildTopBar(Engine& e) {
     levelAnim->speed = 0;
     plus->_level = levelAnim;
 
-    GameObject* cash = node(e, top, "Cash", 0, 1, 316 + 245, -64, 490, 104);
+    GameObject* cash = node(e, hud, "Cash", 0, 1, 316 + 245, -64, 490, 104);
     Image* cb = deco(cash, palette::ink.withAlpha(215), Image::Shape::Rounded, 52);
     cb->border = palette::gold.withAlpha(220);
     cb->borderWidth = 3;
@@ -200,7 +205,7 @@ GameObject* buildTopBar(Engine& e) {
     plus->_Cash = cashFlash;
 
     Button* shopBtn =
-        button(e, top, "EShopButton", "SHOP", 1, 1, -20 - 115, -60, 230, 96, Color::hex(0xE0555A));
+        button(e, hud, "EShopButton", "SHOP", 1, 1, -20 - 115, -60, 230, 96, Color::hex(0xE0555A));
     Image* sb = shopBtn->gameObject().getComponent<Image>();
     sb->gradientTo = Color::hex(0xA83250);
     sb->radius = 48;
@@ -216,15 +221,16 @@ GameObject* buildTopBar(Engine& e) {
     GameObject* repPill = nullptr;
     GameObject* crystalPill = nullptr;
     bar->_reputation =
-        pill(e, top, "Reputation", "star", 20, -160, 230, 76, Color::hex(0xFFB347), &repPill);
+        pill(e, hud, "Reputation", "star", 20, -160, 230, 76, Color::hex(0xFFB347), &repPill);
     bar->_crystal =
-        pill(e, top, "Crystal", "crystal", 265, -160, 200, 76, palette::sky, &crystalPill);
+        pill(e, hud, "Crystal", "crystal", 265, -160, 200, 76, palette::sky, &crystalPill);
     bar->_greendia =
-        pill(e, top, "GreenDiamond", "diamondGreen", 480, -160, 180, 76, Color::hex(0x4CD964));
+        pill(e, hud, "GreenDiamond", "diamondGreen", 480, -160, 180, 76, Color::hex(0x4CD964));
+    buildRewardButton(e, hud);
     bar->_bluedia =
-        pill(e, top, "BlueDiamond", "diamondBlue", 675, -160, 180, 76, Color::hex(0x4A90E2));
+        pill(e, hud, "BlueDiamond", "diamondBlue", 675, -160, 180, 76, Color::hex(0x4A90E2));
     bar->_purpledia =
-        pill(e, top, "PurpleDiamond", "diamondPurple", 870, -160, 180, 76, Color::hex(0xB36AE2));
+        pill(e, hud, "PurpleDiamond", "diamondPurple", 870, -160, 180, 76, Color::hex(0xB36AE2));
     auto* repFlash = repPill->addComponent<Animator>();
     repFlash->setController(flash);
     repFlash->setEnabled(false);
@@ -235,11 +241,15 @@ GameObject* buildTopBar(Engine& e) {
     plus->_Crystal = crystalFlash;
 
     // Running power-ups hang just below the bar.
-    bar->_pus1 = indicator(e, top, "PowerUpIdle", "IDLE x2", 20 + 98, palette::gold);
-    bar->_pus2 = indicator(e, top, "PowerUpTap", "TAP x2", 230 + 98, palette::coral);
-    bar->_pus3 = indicator(e, top, "PowerUpOffice", "OFFICE x2", 440 + 98, palette::sky);
-    bar->_pus4 = indicator(e, top, "PowerUpOrder", "ORDER x2", 650 + 98, palette::mint);
-    bar->_pus5 = indicator(e, top, "PowerUpLevel", "LEVEL x2", 860 + 98, Color::hex(0xB36AE2));
+    bar->_pus1 = indicator(e, hud, "PowerUpIdle", "IDLE x2", 20 + 98, palette::gold);
+    bar->_pus2 = indicator(e, hud, "PowerUpTap", "TAP x2", 230 + 98, palette::coral);
+    bar->_pus3 = indicator(e, hud, "PowerUpOffice", "OFFICE x2", 440 + 98, palette::sky);
+    bar->_pus4 = indicator(e, hud, "PowerUpOrder", "ORDER x2", 650 + 98, palette::mint);
+    bar->_pus5 = indicator(e, hud, "PowerUpLevel", "LEVEL x2", 860 + 98, Color::hex(0xB36AE2));
+
+    // The running ten-fold reward, where the reward button stands (never both at once).
+    auto* bonuses = top->addComponent<RewardBonuses>();
+    buildBonusTimer(e, hud, bonuses);
 
     buildEshop(e, top, bar);
     return top;

@@ -194,7 +194,7 @@ TEST_F(TopCanvasTest, OneBarSurvivesSceneLoads) {
     build();
     EXPECT_EQ(TopCanvas::instance, first);
     frame();
-    EXPECT_EQ(engine->findPath("TopCanvas/Cash"), first->gameObject().findPath("Cash"));
+    EXPECT_EQ(engine->findPath("TopCanvas/Hud/Cash"), first->gameObject().findPath("Hud/Cash"));
     size_t bars = 0;
     for (auto& r : engine->roots()) bars += r->name() == "TopCanvas";
     EXPECT_EQ(bars, 1u);

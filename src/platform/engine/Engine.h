@@ -24,6 +24,7 @@ namespace qm {
 
 class SaveStore;
 class AudioBackend;
+class AdClient;
 class Engine;
 
 using SceneBuilder = std::function<void(Engine&)>;
@@ -37,6 +38,7 @@ struct EngineServices {
     SaveStore* save = nullptr;
     SaveStore* prefs = nullptr;
     AudioBackend* audio = nullptr;
+    AdClient* ads = nullptr;  // may be absent: no video ever loads
 };
 
 class Engine {
@@ -53,6 +55,7 @@ public:
     SaveStore& save() const { return *services_.save; }
     SaveStore& prefs() const { return *services_.prefs; }
     AudioBackend& audio() const { return *services_.audio; }
+    AdClient* ads() const { return services_.ads; }
     Random& random() { return random_; }
     EngineServices& services() { return services_; }
 

@@ -1,0 +1,273 @@
+#include "rewards/VideoRewardManager.h"
+
+#include "locale/AudioManager.h"
+#include "locale/SoundManager.h"
+#include "platform/ads/RewardedAds.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "rewards/RewardBonuses.h"
+#include "state/GameManager.h"
+#include "state/Player.h"
+#include "ui/BottomButtons.h"
+#include "ui/TopCanvas.h"
+
+namespace qm {
+
+namespace {
+void setShown(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+Button* buttonOf(GameObject* o) {
+    return o ? o->getComponent<Button>() : nullptr;
+}
+}  // namespace
+
+void VideoRewardManager::awake() {
+    VerileriYerlestir();
+    timerGet = 100;
+    maxdeger = 4;
+    if (GameManager::AcilanToplamOfis >= 1) {
+        maxdeger = 6;
+        engine().log().write("6");
+    }
+    Draw();
+    _totalseconds = 0;
+    yenidenac = false;
+    startRoutine(ClientStart());
+}
+
+void VideoRewardManager::onDestroy() {
+    if (rewardBasedVideo) rewardBasedVideo->setHandlers({});
+    // The top bar outlives this scene: leave nothing on it that points here.
+    TopCanvas* bar = TopCanvas::instance;
+    if (!bar || &bar->gameObject() != _Topcanvas) return;
+    for (GameObject* o : {_RewardTopButon, _rewardget ? &_rewardget->gameObject() : nullptr,
+                          _maybelater ? &_maybelater->gameObject() : nullptr})
+        if (Button* b = buttonOf(o)) b->removeAllListeners();
+    if (_bonuses && _bonuses->_manager == this) {
+        _bonuses->_manager = nullptr;
+        _bonuses->_ofisler = nullptr;
+        _bonuses->_sahne = nullptr;
+    }
+}
+
+void VideoRewardManager::VerileriYerlestir() {
+    _Topcanvas = engine().find("TopCanvas", false);
+    if (!_Topcanvas) return;
+    GameObject* row = _Topcanvas->child(1);
+    _RewardTopButon = row ? row->child(7) : nullptr;
+    _RewardObj = _Topcanvas->child(0);
+    GameObject* buttons = _RewardObj ? _RewardObj->child(0) : nullptr;
+    _rewardget = buttons ? buttonOf(buttons->child(0)) : nullptr;
+    _maybelater = buttons ? buttonOf(buttons->child(1)) : nullptr;
+    if (_RewardObj) {
+        _odulBox = _RewardObj->child(1);
+        _odulCristal = _RewardObj->child(2);
+        _odulClickEarnings10x = _RewardObj->child(3);
+        _odulidleEarnings10x = _RewardObj->child(4);
+        _odulOfisKazanc10x = _RewardObj->child(5);
+    }
+    _bonuses = _Topcanvas->getComponent<RewardBonuses>();
+    if (_bonuses) {
+        _bonuses->_manager = this;
+        if (auto* bb = engine().findComponent<BottomButtons>()) {
+            _bonuses->_ofisler = bb->_ofisler;
+            _bonuses->_sahne = bb->_sahne;
+        }
+    }
+    // Runs again when the bonuses start: bind once, not twice.
+    if (Button* b = buttonOf(_RewardTopButon)) {
+        b->removeAllListeners();
+        b->bind("VideoRewardManager.OdulButonClick", [this] { OdulButonClick(); });
+    }
+    if (_rewardget) {
+        _rewardget->removeAllListeners();
+        _rewardget->bind("VideoRewardManager.RewardShow", [this] { RewardShow(); });
+    }
+    if (_maybelater) {
+        _maybelater->removeAllListeners();
+        _maybelater->bind("VideoRewardManager.MaybeLater", [this] { MaybeLater(); });
+    }
+}
+
+void VideoRewardManager::Draw() {
+    RewardNum = engine().random().range(1, maxdeger);
+}
+
+bool VideoRewardManager::AllBonusesOff() const {
+    return RewardBonuses::Click10xBonus == 1 && RewardBonuses::idle10xBonus == 1 &&
+           RewardBonuses::Ofis10xBonus == 1;
+}
+
+bool VideoRewardManager::TopShown() const {
+    return _RewardTopButon && _RewardTopButon->activeSelf();
+}
+
+void VideoRewardManager::LoadVideo() {
+    if (rewardBasedVideo) rewardBasedVideo->loadAd(AdRequest{}, adUnitId);
+}
+
+Routine VideoRewardManager::ClientStart() {
+    co_await wait(timerGet * 0.5);
+    if (AdClient* ads = engine().ads()) {
+        ads->initialize(appId);
+        rewardBasedVideo = &ads->rewardBasedVideo();
+        RewardBasedVideoAd::Handlers h;
+        h.loaded = [this] { Videoloaded = true; };
+        h.failedToLoad = [this](const std::string&) { Videoloaded = false; };
+        h.rewarded = [this](const AdReward&) {
+            if (TopShown()) Oduller();
+        };
+        h.closed = [this] {
+            engine().log().write("HandleRewardBasedVideoClosed event received");
+            MaybeLater();
+        };
+        rewardBasedVideo->setHandlers(std::move(h));
+        LoadVideo();
+    }
+    Draw();
+    internetgerigeldi = false;
+    engine().log().write("YAVAS OL rewardnum:" + std::to_string(RewardNum));
+}
+
+Routine VideoRewardManager::RequestVideo(float seconds) {
+    co_await wait(seconds);
+    LoadVideo();
+    internetgerigeldi = false;
+}
+
+Routine VideoRewardManager::AfterGrant() {
+    co_await wait(1);
+    Draw();
+    _totalseconds = 0;
+    odulverildi = false;
+}
+
+void VideoRewardManager::update(float dt) {
+    if (!_RewardTopButon) return;
+    const bool off = AllBonusesOff();
+    if (_totalseconds < timerGet + 5 && off) _totalseconds += dt;
+    if (_totalseconds > timerGet && !TopShown() && Videoloaded && !yenidenac && off) {
+        if (_rewardget) _rewardget->interactable = true;
+        setShown(_RewardTopButon, true);
+        if (Button* b = buttonOf(_RewardTopButon)) b->interactable = true;
+        internetgerigeldi = true;
+        yenidenac = true;
+        engine().log().write("CEKiLMiS OLMASı LAZıM");
+    }
+    if (_totalseconds > timerGet + 3 && !TopShown() && !internetgerigeldi && off && !Videoloaded) {
+        engine().log().write("BOSTA CEKiYORUM");
+        internetgerigeldi = true;
+        _totalseconds = 0;
+        yenidenac = false;
+        startRoutine(ClientStart());
+        timerGet = 70;
+    }
+}
+
+void VideoRewardManager::HidePictures() {
+    for (GameObject* o :
+         {_odulBox, _odulCristal, _odulClickEarnings10x, _odulidleEarnings10x, _odulOfisKazanc10x})
+        setShown(o, false);
+}
+
+void VideoRewardManager::PlayClick() {
+    if (!_sesmanager && TopCanvas::instance)
+        _sesmanager = TopCanvas::instance->gameObject().getComponent<AudioManager>();
+    if (_sesmanager) SoundManager::play(engine(), _sesmanager->Click);
+}
+
+void VideoRewardManager::OdulButonClick() {
+    setShown(_RewardObj, true);
+    odulverildi = false;
+    GameObject* pictures[] = {_odulBox, _odulCristal, _odulClickEarnings10x, _odulidleEarnings10x,
+                              _odulOfisKazanc10x};
+    if (RewardNum >= 1 && RewardNum <= 5) setShown(pictures[RewardNum - 1], true);
+    if (_rewardget) {
+        setShown(_rewardget->gameObject().child(0), true);
+        setShown(_rewardget->gameObject().child(1), false);
+    }
+    if (Button* b = buttonOf(_RewardTopButon)) b->interactable = false;
+    engine().log().write("onClick : " + std::to_string(RewardNum));
+    PlayClick();
+}
+
+void VideoRewardManager::RewardShow() {
+    if (rewardBasedVideo && rewardBasedVideo->isLoaded()) {
+        rewardBasedVideo->show();
+        engine().log().write("AD SHOWıNGGG");
+    } else {
+        engine().log().write("Reward based video ad is not ready yet");
+    }
+    if (_rewardget) {
+        _rewardget->interactable = false;
+        setShown(_rewardget->gameObject().child(1), true);
+        setShown(_rewardget->gameObject().child(0), false);
+    }
+    PlayClick();
+}
+
+void VideoRewardManager::Oduller() {
+    if (odulverildi) return;
+    {
+        SaveStore::Transaction action(engine().save());
+        switch (RewardNum) {
+            case 1:
+                Player::normalKutu += 1;
+                engine().save().setInt("BCboxNum", Player::normalKutu);
+                break;
+            case 2:
+                GameManager::_Crystal += 10;
+                engine().save().setInt("CRYSTAL", GameManager::_Crystal);
+                timerGet = 40;
+                break;
+            case 3:
+                if (_bonuses) _bonuses->ClickBonusAlindi();
+                timerGet = 65;
+                break;
+            case 4:
+                if (_bonuses) _bonuses->idleBonusAlindi();
+                timerGet = 70;
+                break;
+            case 5:
+                if (_bonuses) _bonuses->OfisBonusAlindi();
+                timerGet = 50;
+                break;
+            default:
+                break;
+        }
+    }
+    engine().log().write("Oduller : " + std::to_string(RewardNum));
+    startRoutine(AfterGrant());
+    startRoutine(RequestVideo(timerGet * 0.5f + 10));
+    HidePictures();
+    setShown(_RewardObj, false);
+    if (Button* b = buttonOf(_RewardTopButon)) b->interactable = true;
+    setShown(_RewardTopButon, false);
+    odulverildi = true;
+    internetgerigeldi = false;
+}
+
+void VideoRewardManager::MaybeLater() {
+    HidePictures();
+    setShown(_RewardObj, false);
+    setShown(_RewardTopButon, false);
+    _totalseconds = 0;
+    yenidenac = false;
+    timerGet = 40;
+    startRoutine(RequestVideo(30));
+    odulverildi = false;
+    if (_rewardget) _rewardget->interactable = true;
+    internetgerigeldi = false;
+    if (maxdeger != 6 && GameManager::AcilanToplamOfis >= 1) maxdeger = 6;
+    Draw();
+    PlayClick();
+}
+
+void VideoRewardManager::SaveTime() {
+    _totalseconds = 0;
+    yenidenac = false;
+}
+
+}  // namespace qm

@@ -1,0 +1,73 @@
+#pragma once
+// Offers a rewarded video at intervals from the top bar. The countdown stands still while a
+// ten-fold reward runs; without a loaded video the offer waits and the client is retried.
+// A watched video grants the reward shown in the popup, once per video.
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class AudioManager;
+class Button;
+class GameObject;
+class RewardBasedVideoAd;
+class RewardBonuses;
+
+class VideoRewardManager : public Component {
+public:
+    QM_COMPONENT(VideoRewardManager)
+    // The reward of the next video, 1 to 5, and whether the offer is up and unanswered.
+    static inline int32_t RewardNum = 0;
+    static inline bool yenidenac = false;
+
+    GameObject* _Topcanvas = nullptr;
+    GameObject* _RewardTopButon = nullptr;
+    GameObject* _RewardObj = nullptr;
+    Button* _rewardget = nullptr;
+    Button* _maybelater = nullptr;
+    GameObject* _odulBox = nullptr;
+    GameObject* _odulCristal = nullptr;
+    GameObject* _odulClickEarnings10x = nullptr;
+    GameObject* _odulidleEarnings10x = nullptr;
+    GameObject* _odulOfisKazanc10x = nullptr;
+    RewardBonuses* _bonuses = nullptr;
+
+    float _totalseconds = 0;
+    float timerGet = 100;
+    int32_t maxdeger = 4;
+    bool odulverildi = false;
+    bool internetgerigeldi = false;
+    bool Videoloaded = false;
+    RewardBasedVideoAd* rewardBasedVideo = nullptr;
+    AudioManager* _sesmanager = nullptr;
+
+    // Settings: the ad client's identifiers.
+    std::string appId;
+    std::string adUnitId;
+
+    void awake() override;
+    void onDestroy() override;
+    void update(float dt) override;
+
+    void VerileriYerlestir();
+    void OdulButonClick();
+    void RewardShow();
+    void MaybeLater();
+    void Oduller();
+    void SaveTime();
+
+private:
+    Routine ClientStart();
+    Routine AfterGrant();
+    Routine RequestVideo(float seconds);
+    void Draw();
+    void LoadVideo();
+    void HidePictures();
+    void PlayClick();
+    bool AllBonusesOff() const;
+    bool TopShown() const;
+};
+
+}  // namespace qm

@@ -1,0 +1,139 @@
+// The rewarded-video pieces of the top bar: the reward popup (child 0 of the bar), the
+// reward button and the running-bonus timer (both in the counters' row).
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "rewards/RewardBonuses.h"
+#include "scenes/Build.h"
+#include "scenes/Navigation.h"
+#include "scenes/Scenes.h"
+
+namespace qm {
+
+using namespace build;
+
+namespace {
+
+Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, float r = 18) {
+    Image* img = image(o, c, s, r);
+    img->raycast = false;
+    return img;
+}
+
+// One reward picture of the popup: a large icon, a "10x" badge where it applies, a caption.
+GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* icon,
+                    const char* badge, const char* caption, Color accent) {
+    GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 120, 760, 520);
+    Image* bg = deco(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
+    bg->border = accent.withAlpha(220);
+    bg->borderWidth = 4;
+    buildIcon(e, p, icon, 0, 60, 260, 0.5f, 0.5f);
+    if (*badge) {
+        GameObject* b = node(e, p, "Badge", 1, 1, -110, -80, 170, 100);
+        Image* bi = deco(b, palette::coral, Image::Shape::Rounded, 50);
+        bi->border = palette::cream;
+        bi->borderWidth = 3;
+        Text* bt = text(fill(e, b, "Text", 6), badge, 56, palette::cream);
+        bt->bold = true;
+        bt->outline = palette::ink;
+    }
+    Text* t = text(node(e, p, "Caption", 0.5f, 0, 0, 70, 720, 100), caption, 48, palette::cream);
+    t->bold = true;
+    p->setActive(false);
+    return p;
+}
+
+}  // namespace
+
+GameObject* buildRewardPopup(Engine& e, GameObject* top) {
+    // Centred over the main view, below the bar.
+    GameObject* popup = node(e, top, "RewardPopup", 0.5f, 1, 0, -990, 900, 1180);
+    Image* bg = image(popup, palette::panel, Image::Shape::Rounded, 44);
+    bg->gradientTo = palette::night;
+    bg->border = palette::gold.withAlpha(220);
+    bg->borderWidth = 5;
+
+    // Child 0: the two buttons. The watch button shows child 0 until pressed, then child 1.
+    GameObject* buttons = fill(e, popup, "Buttons");
+    GameObject* watch = node(e, buttons, "Watch", 0.5f, 0, 0, 330, 640, 170);
+    Image* wi = image(watch, palette::mint, Image::Shape::Rounded, 40);
+    wi->gradientTo = Color::hex(0x2F9E6E);
+    wi->border = palette::cream;
+    wi->borderWidth = 3;
+    watch->addComponent<Button>();
+    Text* wt = text(fill(e, watch, "Text", 10), "WATCH VIDEO", 56, palette::ink);
+    wt->bold = true;
+    GameObject* wait = fill(e, watch, "Wait", 10);
+    text(wait, "PLEASE WAIT...", 48, palette::ink)->bold = true;
+    wait->setActive(false);
+    GameObject* later = node(e, buttons, "MaybeLater", 0.5f, 0, 0, 140, 640, 150);
+    Image* li = image(later, palette::dusk, Image::Shape::Rounded, 40);
+    li->border = palette::cream.withAlpha(160);
+    li->borderWidth = 3;
+    later->addComponent<Button>();
+    text(fill(e, later, "Text", 10), "MAYBE LATER", 48, palette::cream)->bold = true;
+
+    // Children 1 to 5: the picture of each reward, in reward order.
+    picture(e, popup, "OdulBox", "chest", "", "1 Basic Chest", palette::gold);
+    picture(e, popup, "OdulCristal", "crystal", "+10", "10 Crystals", palette::sky);
+    picture(e, popup, "OdulClick10x", "tap", "10x", "Tap cash for 60 s", palette::coral);
+    picture(e, popup, "Odulidle10x", "income", "10x", "Idle cash for 60 s", palette::mint);
+    picture(e, popup, "OdulOfis10x", "office", "10x", "Office income for 60 s",
+            Color::hex(0x8FA8FF));
+
+    GameObject* head = node(e, popup, "TitleBar", 0.5f, 1, 0, -70, 900, 140);
+    Image* hb = deco(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
+    hb->gradientTo = Color::hex(0xB8702A);
+    Text* tt = text(fill(e, head, "Title", 10), "FREE REWARD", 64, palette::cream);
+    tt->bold = true;
+    tt->outline = palette::ink;
+    text(node(e, popup, "Subtitle", 0.5f, 1, 0, -200, 820, 80), "Watch a short video to get:", 44,
+         palette::cream);
+    popup->setActive(false);
+    return popup;
+}
+
+GameObject* buildRewardButton(Engine& e, GameObject* hud) {
+    // Under the bar on the right, like the chest buttons on the left.
+    GameObject* o = node(e, hud, "RewardButton", 1, 1, -100, -kTopBarHeight - 110, 160, 160);
+    Image* img = image(o, Color::hex(0xE0555A), Image::Shape::Circle);
+    img->gradientTo = Color::hex(0xA83250);
+    img->border = palette::gold;
+    img->borderWidth = 5;
+    o->addComponent<Button>();
+    GameObject* screen = node(e, o, "Screen", 0.5f, 0.5f, 0, 14, 90, 64);
+    deco(screen, palette::cream, Image::Shape::Rounded, 12);
+    Text* play = text(fill(e, screen, "Play"), "\u25B6", 44, Color::hex(0xA83250));
+    play->bold = true;
+    Text* t = text(node(e, o, "Text", 0.5f, 0, 0, 30, 150, 44), "FREE", 36, palette::cream);
+    t->bold = true;
+    t->outline = palette::ink;
+    o->addComponent<Animator>()->setController(
+        oneState("RewardPulse", AnimEffect::Pulse, 1.2f, 0.06f));
+    o->setActive(false);
+    return o;
+}
+
+GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) {
+    GameObject* o = node(e, hud, "BonusTimer", 1, 1, -130, -kTopBarHeight - 110, 220, 170);
+    Image* img = deco(o, palette::ink.withAlpha(225), Image::Shape::Rounded, 36);
+    img->border = palette::gold;
+    img->borderWidth = 4;
+    // Children 0 to 2: the icons of the tap, idle and office bonus.
+    const char* icons[3] = {"tap", "income", "office"};
+    const char* names[3] = {"TapIcon", "IdleIcon", "OfficeIcon"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* ic = buildIcon(e, o, icons[i], 50, 30, 70, 0, 0.5f);
+        ic->setName(names[i]);
+        ic->setActive(false);
+    }
+    Text* x = text(node(e, o, "Times", 0, 0.5f, 150, 30, 120, 60), "10x", 44, palette::gold);
+    x->bold = true;
+    bonuses->_timer =
+        text(node(e, o, "Timer", 0.5f, 0, 0, 36, 200, 60), "00:60", 44, palette::cream);
+    bonuses->_timer->bold = true;
+    bonuses->_bonustimer = o;
+    o->setActive(false);
+    return o;
+}
+
+}  // namespace qm
