@@ -36,6 +36,12 @@ struct BenchGame {
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) host->frame(1.0f / 60);
     }
+    // Runs frames until pred holds (at most `seconds` of game time); false when it never did.
+    template <class Pred>
+    bool runUntil(Pred pred, double seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !pred(); ++i) host->frame(1.0f / 60);
+        return pred();
+    }
     // Runs until the main scene is up; false (with error set) when it does not open.
     bool reachMainScene() {
         if (!host) return false;

@@ -1,10 +1,11 @@
-// One frame of the main scene with the office screen open and all twenty offices bought,
-// headless (logic only).
+// The office screen with all twenty offices bought and a roomy bank, headless (logic only):
+// one frame, and a simulated hour of late-game play.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchGame.h"
+#include "offices/OfisBank.h"
 #include "offices/OfisKiralaUpgrade.h"
 #include "state/Stored.h"
 #include "ui/BottomButtons.h"
@@ -33,38 +34,68 @@ void buyEverything(qm::GameHost& host) {
     s.setString("MaxCollectedMoney", "1e30");
 }
 
+// A late game: twenty offices running, a bank that never fills, the office screen open.
+// Empty error: ready.
+struct LateGame : qm::bench::BenchGame {
+    int bought = 0;
+    LateGame() {
+        if (!host) return;
+        // The first start writes the bank limit last ("Feedlendi" after it) and the boot
+        // reads it 0.7 s later: the purchase goes in between.
+        if (!runUntil([&] { return host->save().exists("Feedlendi"); })) {
+            error = "first start did not finish";
+            return;
+        }
+        buyEverything(*host);
+        if (!reachMainScene()) return;
+        if (!(qm::OfisBank::MaxCollectMoney >= 1e30)) {
+            error = "the bank limit did not load";
+            return;
+        }
+        auto* bar = host->engine().findComponent<qm::BottomButtons>();
+        if (!bar) {
+            error = "bottom bar missing";
+            return;
+        }
+        bar->Officess();
+        // Every slot's start-up has run after 20 * 0.4 s + 0.2 s.
+        run(10);
+        host->engine().forEach([&](qm::GameObject& o) {
+            if (auto* of = o.getComponent<qm::OfisKiralaUpgrade>())
+                bought += of->alinmis && o.activeInHierarchy();
+        });
+        if (bought != 20) error = "only " + std::to_string(bought) + " offices running";
+    }
+};
+
 void BM_OfficeScreenFrame(benchmark::State& state) {
-    qm::bench::BenchGame g;
-    if (!g.host) {
+    LateGame g;
+    if (!g.error.empty()) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    auto& host = g.host;
-    g.run(2);
-    buyEverything(*host);  // before the boot reads the counters
-    g.run(5);
-    auto* bar = host->engine().findComponent<qm::BottomButtons>();
-    if (host->engine().activeScene() != "Sahne" || !bar) {
-        state.SkipWithError("main scene did not open");
-        return;
-    }
-    bar->Officess();
-    // Every slot's start-up has run after 20 * 0.4 s + 0.2 s.
-    for (int i = 0; i < 60 * 10; ++i) host->frame(1.0f / 60);
-    int bought = 0;
-    host->engine().forEach([&](qm::GameObject& o) {
-        if (auto* of = o.getComponent<qm::OfisKiralaUpgrade>())
-            bought += of->alinmis && o.activeInHierarchy();
-    });
-    if (bought != 20) {
-        state.SkipWithError(("only " + std::to_string(bought) + " offices running").c_str());
-        return;
-    }
-    for (auto _ : state) host->frame(1.0f / 60);
-    state.counters["objects"] = static_cast<double>(host->engine().objectCount());
-    state.counters["offices"] = bought;
+    for (auto _ : state) g.host->frame(1.0f / 60);
+    state.counters["objects"] = static_cast<double>(g.host->engine().objectCount());
+    state.counters["offices"] = g.bought;
+    state.counters["updates"] = static_cast<double>(g.host->engine().lastUpdateCount());
 }
 BENCHMARK(BM_OfficeScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// One iteration is a simulated minute (3600 frames at 60 fps); frames_per_s is the rate.
+void BM_LateGameHour(benchmark::State& state) {
+    LateGame g;
+    if (!g.error.empty()) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    const double bank0 = qm::OfisBank::CollectedMoney;
+    for (auto _ : state) g.run(60);
+    const double frames = static_cast<double>(state.iterations()) * 3600;
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    // The offices really paid: the bank grew while the clock ran.
+    if (!(qm::OfisBank::CollectedMoney > bank0)) state.SkipWithError("the bank did not grow");
+}
+BENCHMARK(BM_LateGameHour)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

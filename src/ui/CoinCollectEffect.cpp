@@ -7,7 +7,8 @@
 namespace qm {
 
 void CoinCollectEffect::start() {
-    _positionToGo = engine().find("CashEffectTo");
+    // Every tap makes a coin: the landing point is looked up once, not per coin.
+    _positionToGo = engine().findKept("CashEffectTo");
     _anim = gameObject().getComponent<Animator>();
     startRoutine(Readymi());
 }
@@ -22,7 +23,13 @@ Routine CoinCollectEffect::Readymi() {
 void CoinCollectEffect::update(float dt) {
     GameObject& o = gameObject();
     Vec2 p = o.worldPosition();
-    // The target may have gone with its scene.
+    // The target may have gone with its scene (or be going).
+    if (_positionToGo != seen_) {
+        seen_ = _positionToGo;
+        seenRef_ = seen_ ? seen_->ref() : GameObject::Ref();
+    } else if (seen_ && !seenRef_) {
+        _positionToGo = seen_ = nullptr;
+    }
     if (_positionToGo && _positionToGo->pendingDestroy()) _positionToGo = nullptr;
     if (!ready) {
         o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 
 class Animator;
-class GameObject;
 
 // A coin placed by a tap that drifts, then flies to the cash counter's landing point
 // ("CashEffectTo") and tells the top bar when it arrived. Its placer owns its lifetime.
@@ -19,6 +19,11 @@ public:
     void start() override;
     void update(float dt) override;
     Routine Readymi();
+
+private:
+    // _positionToGo as last seen, and a reference that notices when it goes away.
+    GameObject* seen_ = nullptr;
+    GameObject::Ref seenRef_;
 };
 
 }  // namespace qm

@@ -18,6 +18,7 @@
 // 6. onDestroy() when its object is destroyed; destruction takes effect at the end of the
 //                frame in which destroy() was called.
 #include <string>
+#include <vector>
 
 #include "platform/engine/Routine.h"
 
@@ -25,6 +26,7 @@ namespace qm {
 
 class Engine;
 class GameObject;
+struct RoutineEntry;
 
 class Component {
 public:
@@ -70,6 +72,12 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // In the engine's update list (its object is active in the hierarchy), in tree order.
+    bool listed_ = false;
+    Component* listPrev_ = nullptr;
+    Component* listNext_ = nullptr;
+    // The live routines this component owns.
+    std::vector<RoutineEntry*> routines_;
 };
 
 #define QM_COMPONENT(Name)                  \

@@ -29,9 +29,9 @@ Engine::~Engine() {
     // Tear-down is a last destroy of everything, so singletons unregister themselves.
     for (auto& r : roots_) destroyComponents(*r);
     for (auto& r : routines_)
-        if (r.h) r.h.destroy();
+        if (r->h) r->h.destroy();
     for (auto& r : newRoutines_)
-        if (r.h) r.h.destroy();
+        if (r->h) r->h.destroy();
     routines_.clear();
     newRoutines_.clear();
     roots_.clear();
@@ -84,6 +84,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         raw->scene_ = buildingScene_.empty() ? activeScene_ : buildingScene_;
@@ -117,23 +118,18 @@ void Engine::destroyNow(std::unique_ptr<GameObject> obj) {
     // Routine frames and queues must not outlive the components they point at.
     std::unordered_set<Component*> dead;
     std::function<void(GameObject&)> gather = [&](GameObject& o) {
-        for (auto& c : o.components_) dead.insert(c.get());
+        for (auto& c : o.components_) {
+            dead.insert(c.get());
+            if (c->listed_) listRemove(c.get());
+            while (!c->routines_.empty()) killRoutine(*c->routines_.back());
+        }
         for (auto& ch : o.children_) gather(*ch);
     };
     gather(*obj);
     auto isDead = [&](Component* c) { return dead.count(c) > 0; };
-    std::erase_if(startQueue_, isDead);
-    std::erase_if(pendingAwake_, isDead);
-    std::erase_if(pendingRemove_, isDead);
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& r : *list)
-            if (!r.dead && isDead(r.owner)) {
-                r.dead = true;
-                if (r.h) {
-                    r.h.destroy();
-                    r.h = {};
-                }
-            }
+    if (!startQueue_.empty()) std::erase_if(startQueue_, isDead);
+    if (!pendingAwake_.empty()) std::erase_if(pendingAwake_, isDead);
+    if (!pendingRemove_.empty()) std::erase_if(pendingRemove_, isDead);
     obj.reset();
 }
 
@@ -150,12 +146,8 @@ void Engine::reap() {
     for (Component* c : pendingRemove_) {
         GameObject* o = c->object_;
         std::erase(startQueue_, c);
-        for (auto& r : routines_)
-            if (r.owner == c && !r.dead) {
-                r.dead = true;
-                if (r.h) r.h.destroy();
-                r.h = {};
-            }
+        while (!c->routines_.empty()) killRoutine(*c->routines_.back());
+        if (c->listed_) listRemove(c);
         auto it = std::find_if(o->components_.begin(), o->components_.end(),
                                [&](auto& p) { return p.get() == c; });
         if (it != o->components_.end()) o->components_.erase(it);
@@ -175,13 +167,27 @@ void Engine::reap() {
             if (owned) destroyNow(std::move(owned));
         }
     }
-    std::erase_if(routines_, [](const RoutineEntry& r) { return r.dead; });
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return r->dead; });
 }
 
 GameObject* Engine::find(std::string_view name, bool activeOnly) const {
     for (auto& r : roots_)
         if (auto* f = r->findDeep(name, activeOnly)) return f;
     return nullptr;
+}
+
+GameObject* Engine::findKept(const std::string& name) {
+    auto it = kept_.find(name);
+    if (it != kept_.end()) {
+        GameObject* o = it->second.get();
+        if (o && o->name_ == name && o->activeInHierarchy_ && !o->pendingDestroy_) return o;
+    }
+    GameObject* o = find(name);
+    if (o)
+        kept_[name] = o->ref();
+    else if (it != kept_.end())
+        kept_.erase(it);
+    return o;
 }
 
 GameObject* Engine::findPath(std::string_view path, bool activeOnly) const {
@@ -217,14 +223,14 @@ void Engine::forEach(const std::function<void(GameObject&)>& fn) const {
 
 void Engine::notifyPause(bool paused) {
     std::vector<Component*> list;
-    for (auto& r : roots_) collect(*r, list);
+    listed(list);
     for (Component* c : list)
         if (c->isActiveAndEnabled()) c->onApplicationPause(paused);
 }
 
 void Engine::notifyQuit() {
     std::vector<Component*> list;
-    for (auto& r : roots_) collect(*r, list);
+    listed(list);
     for (Component* c : list)
         if (c->isActiveAndEnabled()) c->onApplicationQuit();
 }
@@ -327,7 +333,9 @@ void Engine::startRoutine(Component& owner, Routine r) {
         if (e.h) e.h.destroy();
         return;
     }
-    (inRoutinePhase_ ? newRoutines_ : routines_).push_back(e);
+    auto entry = std::make_unique<RoutineEntry>(e);
+    owner.routines_.push_back(entry.get());
+    (inRoutinePhase_ ? newRoutines_ : routines_).push_back(std::move(entry));
 }
 
 void Engine::resumeRoutine(RoutineEntry& e) {
@@ -350,7 +358,7 @@ void Engine::resumeRoutine(RoutineEntry& e) {
         }
         e.h.destroy();
         e.h = {};
-        e.dead = true;
+        dropRoutine(e);
         return;
     }
     e.frameSuspended = frame_;
@@ -361,22 +369,76 @@ void Engine::stopRoutines(Component& owner) {
     // Frames still running their first part are destroyed by startRoutine.
     for (RoutineEntry* r : starting_)
         if (r->owner == &owner) r->dead = true;
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& r : *list)
-            if (r.owner == &owner && !r.dead) {
-                r.dead = true;
-                // A routine never destroys its own running frame; the phase loop does it.
-                if (r.h && !inRoutinePhase_) {
-                    r.h.destroy();
-                    r.h = {};
-                }
-            }
+    while (!owner.routines_.empty()) killRoutine(*owner.routines_.back());
 }
 
-void Engine::collect(GameObject& o, std::vector<Component*>& out) const {
-    if (!o.active_) return;
-    for (auto& c : o.components_) out.push_back(c.get());
-    for (auto& ch : o.children_) collect(*ch, out);
+void Engine::killRoutine(RoutineEntry& r) {
+    dropRoutine(r);
+    // A routine never destroys its own running frame; the phase loop does it.
+    if (r.h && !inRoutinePhase_) {
+        r.h.destroy();
+        r.h = {};
+    }
+}
+
+void Engine::dropRoutine(RoutineEntry& r) {
+    if (r.dead) return;
+    r.dead = true;
+    std::erase(r.owner->routines_, &r);
+}
+
+void Engine::listInsert(Component* c, Component* before) {
+    c->listed_ = true;
+    c->listNext_ = before;
+    c->listPrev_ = before ? before->listPrev_ : listTail_;
+    (c->listPrev_ ? c->listPrev_->listNext_ : listHead_) = c;
+    (before ? before->listPrev_ : listTail_) = c;
+    listChanged_ = true;
+}
+
+void Engine::listRemove(Component* c) {
+    (c->listPrev_ ? c->listPrev_->listNext_ : listHead_) = c->listNext_;
+    (c->listNext_ ? c->listNext_->listPrev_ : listTail_) = c->listPrev_;
+    c->listPrev_ = c->listNext_ = nullptr;
+    c->listed_ = false;
+    listChanged_ = true;
+}
+
+void Engine::listComponent(Component* c) {
+    // After its object's other components, before anything of its children and later.
+    const GameObject& o = *c->object_;
+    Component* before = nullptr;
+    for (size_t i = 0; i < o.children_.size() && !before; ++i)
+        before = firstListedIn(*o.children_[i]);
+    if (!before) before = firstListedAfter(o);
+    listInsert(c, before);
+}
+
+Component* Engine::firstListedIn(const GameObject& o) const {
+    if (!o.activeInHierarchy_) return nullptr;
+    for (auto& c : o.components_)
+        if (c->listed_) return c.get();
+    for (auto& ch : o.children_)
+        if (Component* f = firstListedIn(*ch)) return f;
+    return nullptr;
+}
+
+Component* Engine::firstListedAfter(const GameObject& o) const {
+    for (const GameObject* x = &o; x; x = x->parent_) {
+        const auto& siblings = x->parent_ ? x->parent_->children_ : roots_;
+        // New objects are last, so look from the back.
+        size_t i = siblings.size();
+        while (i > 0 && siblings[i - 1].get() != x) --i;
+        if (i == 0) continue;  // not in the tree (being moved)
+        for (; i < siblings.size(); ++i)
+            if (Component* f = firstListedIn(*siblings[i])) return f;
+    }
+    return nullptr;
+}
+
+void Engine::listed(std::vector<Component*>& out) const {
+    out.clear();
+    for (Component* c = listHead_; c; c = c->listNext_) out.push_back(c);
 }
 
 void Engine::step(float dt) {
@@ -420,8 +482,10 @@ void Engine::step(float dt) {
     }
 
     // 3. Frame steps, over a snapshot: objects made during the frame step next frame.
-    updateList_.clear();
-    for (size_t i = 0; i < roots_.size(); ++i) collect(*roots_[i], updateList_);
+    if (listChanged_) {
+        listed(updateList_);
+        listChanged_ = false;
+    }
     lastUpdates_ = 0;
     for (Component* c : updateList_) {
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
@@ -437,7 +501,7 @@ void Engine::step(float dt) {
     // 4. Routines.
     inRoutinePhase_ = true;
     for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& e = routines_[i];
+        RoutineEntry& e = *routines_[i];
         if (e.dead || e.frameSuspended >= frame_) continue;
         auto& p = e.h.promise();
         bool ready = false;
@@ -456,29 +520,26 @@ void Engine::step(float dt) {
                 break;
         }
         if (!ready) continue;
-        RoutineEntry copy = e;
-        resumeRoutine(copy);
-        // The vector may not grow during the phase (new routines go aside), so e is valid.
-        if (e.dead) {
-            // Stopped while running: destroy the frame once, and forget the stale handle.
-            if (copy.h) copy.h.destroy();
-            e.h = {};
-        } else {
-            e = copy;
-        }
-    }
-    inRoutinePhase_ = false;
-    for (auto& e : routines_)
+        // Entries live on the heap and new routines go aside, so e stays valid.
+        resumeRoutine(e);
+        // Stopped while running: destroy the frame once it is suspended.
         if (e.dead && e.h) {
             e.h.destroy();
             e.h = {};
         }
+    }
+    inRoutinePhase_ = false;
+    for (auto& e : routines_)
+        if (e->dead && e->h) {
+            e->h.destroy();
+            e->h = {};
+        }
     for (auto& e : newRoutines_) {
-        if (e.dead) {
-            if (e.h) e.h.destroy();
+        if (e->dead) {
+            if (e->h) e->h.destroy();
             continue;
         }
-        routines_.push_back(e);
+        routines_.push_back(std::move(e));
     }
     newRoutines_.clear();
 

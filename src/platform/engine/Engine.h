@@ -27,6 +27,15 @@ class AudioBackend;
 class AdClient;
 class Engine;
 
+// A routine's place in the frame loop; owned by the engine, listed by its owner.
+struct RoutineEntry {
+    Component* owner;
+    Routine::Handle h;
+    uint64_t frameSuspended;
+    double resumeAt;
+    bool dead = false;
+};
+
 using SceneBuilder = std::function<void(Engine&)>;
 // Builds a resource under parent and returns its root object.
 using ResourceBuilder = std::function<GameObject*(Engine&, GameObject* parent)>;
@@ -71,6 +80,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // First object with that name, searched depth-first from every root.
     GameObject* find(std::string_view name, bool activeOnly = true) const;
+    // Same answer as find(name), kept for the next call while that object stays alive, named
+    // so and active: for lookups made on every tap or every frame.
+    GameObject* findKept(const std::string& name);
     // "A/B/C": A found anywhere, then B as a child path below it.
     GameObject* findPath(std::string_view path, bool activeOnly = false) const;
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
@@ -161,13 +173,6 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    struct RoutineEntry {
-        Component* owner;
-        Routine::Handle h;
-        uint64_t frameSuspended;
-        double resumeAt;
-        bool dead = false;
-    };
 
     void componentAttached(Component* c);
     void enableComponent(Component* c);
@@ -175,7 +180,16 @@ private:
     void resumeRoutine(RoutineEntry& e);
     void reap();
     void doSceneLoad(const std::string& name, bool additive);
-    void collect(GameObject& o, std::vector<Component*>& out) const;
+    // The update list: every component of every object active in the hierarchy, in tree
+    // order, kept as objects change rather than gathered each frame.
+    void listInsert(Component* c, Component* before);  // before nullptr: at the end
+    void listRemove(Component* c);
+    void listComponent(Component* c);  // just attached, last of its object
+    Component* firstListedIn(const GameObject& o) const;
+    Component* firstListedAfter(const GameObject& o) const;
+    void listed(std::vector<Component*>& out) const;
+    void killRoutine(RoutineEntry& r);
+    void dropRoutine(RoutineEntry& r);
     void destroyNow(std::unique_ptr<GameObject> obj);
     void destroyComponents(GameObject& o);
 
@@ -191,8 +205,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingRemove_;
-    std::vector<RoutineEntry> routines_;
-    std::vector<RoutineEntry> newRoutines_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry>> newRoutines_;
     std::vector<RoutineEntry*> starting_;  // routines running up to their first co_await
     bool inRoutinePhase_ = false;
     std::map<std::string, ResourceBuilder> resources_;
@@ -211,7 +225,11 @@ private:
     std::string textInput_;
     std::vector<int> keys_;
     std::unique_ptr<InputRouter> router_;
-    std::vector<Component*> updateList_;
+    Component* listHead_ = nullptr;
+    Component* listTail_ = nullptr;
+    bool listChanged_ = false;
+    std::vector<Component*> updateList_;  // the list as of the last frame step
+    std::map<std::string, GameObject::Ref, std::less<>> kept_;
 };
 
 }  // namespace qm

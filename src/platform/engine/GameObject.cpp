@@ -10,21 +10,41 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    if (self_) *self_ = nullptr;
     children_.clear();
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+GameObject::Ref GameObject::ref() {
+    if (!self_) self_ = std::make_shared<GameObject*>(this);
+    return Ref(self_);
+}
+
+void GameObject::refreshHierarchy() {
+    bool on = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (on == activeInHierarchy_) return;
+    setHierarchy(on, on ? engine_->firstListedAfter(*this) : nullptr);
+}
+
+void GameObject::setHierarchy(bool on, Component* before) {
+    activeInHierarchy_ = on;
+    for (auto& c : components_) {
+        if (on && !c->listed_)
+            engine_->listInsert(c.get(), before);
+        else if (!on && c->listed_)
+            engine_->listRemove(c.get());
+    }
+    // Children that are themselves inactive stay out either way.
+    for (auto& ch : children_)
+        if (ch->active_) ch->setHierarchy(on, before);
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     active_ = on;
-    bool now = activeInHierarchy();
+    refreshHierarchy();
+    bool now = activeInHierarchy_;
     if (was != now) propagateActive(was, now);
 }
 
@@ -56,6 +76,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     raw->engine_ = engine_;
     components_.push_back(std::move(c));
+    if (activeInHierarchy_) engine_->listComponent(raw);
     engine_->componentAttached(raw);
 }
 
@@ -76,16 +97,16 @@ static Rect canvasRect() {
     return Rect{0, 0, 1080, 1920};
 }
 
-namespace {
-struct Placement {
-    Rect r;
-    Vec2 scale;
-};
+void GameObject::dropPlacementTree() {
+    placed_ = false;
+    for (auto& ch : children_) ch->dropPlacement();
+}
 
-Placement place(const GameObject& o) {
+const GameObject::Placement& GameObject::placement() const {
+    if (placed_) return placement_;
     Placement parent{canvasRect(), Vec2{1, 1}};
-    if (o.parent()) parent = place(*o.parent());
-    const RectTransform& t = o.rect();
+    if (parent_) parent = parent_->placement();
+    const RectTransform& t = rect_;
     float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
     float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
     float ax0 = t.anchorMin.x * lw, ax1 = t.anchorMax.x * lw;
@@ -98,16 +119,17 @@ Placement place(const GameObject& o) {
     float px = parent.r.x + refx * parent.scale.x;
     float py = parent.r.y + refy * parent.scale.y;
     float ww = w * scale.x, wh = h * scale.y;
-    return Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale};
+    placement_ = Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale};
+    placed_ = true;
+    return placement_;
 }
-}  // namespace
 
 Rect GameObject::worldRect() const {
-    return place(*this).r;
+    return placement().r;
 }
 
 Vec2 GameObject::worldScale() const {
-    return place(*this).scale;
+    return placement().scale;
 }
 
 Vec2 GameObject::worldPosition() const {
@@ -117,7 +139,7 @@ Vec2 GameObject::worldPosition() const {
 
 void GameObject::setWorldPosition(Vec2 p) {
     Placement parent{canvasRect(), Vec2{1, 1}};
-    if (parent_) parent = place(*parent_);
+    if (parent_) parent = parent_->placement();
     float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
     float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
     const RectTransform& t = rect_;
@@ -127,7 +149,7 @@ void GameObject::setWorldPosition(Vec2 p) {
     float refy = ay0 + (ay1 - ay0) * t.pivot.y;
     float lx = parent.scale.x != 0 ? (p.x - parent.r.x) / parent.scale.x : 0;
     float ly = parent.scale.y != 0 ? (p.y - parent.r.y) / parent.scale.y : 0;
-    rect_.anchoredPosition = {lx - refx, ly - refy};
+    rect().anchoredPosition = {lx - refx, ly - refy};
 }
 
 int GameObject::siblingIndex() const {
@@ -141,10 +163,15 @@ void GameObject::setSiblingIndex(size_t i) {
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
     int cur = siblingIndex();
     if (cur < 0) return;
+    if (i >= list.size()) i = list.size() - 1;
+    if (static_cast<size_t>(cur) == i) return;
+    // The subtree's components move with it in the update list.
+    bool listed = activeInHierarchy_;
+    if (listed) setHierarchy(false, nullptr);
     auto self = std::move(list[static_cast<size_t>(cur)]);
     list.erase(list.begin() + cur);
-    if (i > list.size()) i = list.size();
     list.insert(list.begin() + static_cast<long>(i), std::move(self));
+    if (listed) refreshHierarchy();
 }
 
 void GameObject::setAsLastSibling() {
@@ -168,9 +195,11 @@ void GameObject::setParent(GameObject* newParent) {
     if (newParent == parent_) return;
     for (GameObject* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     auto owned = detachChild(this);
     if (!owned) return;
+    // Out of the update list at the old place, back in at the new one.
+    if (was) setHierarchy(false, nullptr);
     parent_ = newParent;
     if (newParent) {
         scene_ = newParent->scene_;
@@ -178,7 +207,9 @@ void GameObject::setParent(GameObject* newParent) {
     } else {
         engine_->roots_.push_back(std::move(owned));
     }
-    bool now = activeInHierarchy();
+    refreshHierarchy();
+    dropPlacement();
+    bool now = activeInHierarchy_;
     if (was != now) propagateActive(was, now);
 }
 

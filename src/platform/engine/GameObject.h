@@ -26,13 +26,20 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     Engine& engine() const { return *engine_; }
 
-    // Active flag of this object alone, and whether it and all its ancestors are active.
+    // Active flag of this object alone, and whether it and all its ancestors are active
+    // (kept up to date on every change, so asking costs nothing).
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs onEnable/onDisable of the components that change state, in tree order.
     void setActive(bool on);
 
-    RectTransform& rect() { return rect_; }
+    // The world rectangles of this object and its subtree are kept until changed: the
+    // writable rect() drops them, so write through it rather than keeping the reference
+    // across a worldRect() call.
+    RectTransform& rect() {
+        dropPlacement();
+        return rect_;
+    }
     const RectTransform& rect() const { return rect_; }
     // Rect in canvas units, y up, origin bottom-left of the canvas.
     Rect worldRect() const;
@@ -101,6 +108,19 @@ public:
     void markDontDestroyOnLoad();
     const std::string& scene() const { return scene_; }
     bool pendingDestroy() const { return pendingDestroy_; }
+    // A reference that reads nullptr once this object is gone.
+    class Ref {
+    public:
+        Ref() = default;
+        GameObject* get() const { return cell_ ? *cell_ : nullptr; }
+        explicit operator bool() const { return get() != nullptr; }
+
+    private:
+        friend class GameObject;
+        explicit Ref(std::shared_ptr<GameObject*> cell) : cell_(std::move(cell)) {}
+        std::shared_ptr<GameObject*> cell_;
+    };
+    Ref ref();
 
     // Set by widgets: takes pointer events, clips its children to its rect (scroll views).
     bool raycastTarget = false;
@@ -113,12 +133,31 @@ private:
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool wasActive, bool nowActive);
     std::unique_ptr<GameObject> detachChild(GameObject* child);
+    // Recomputes activeInHierarchy_ from the parent; on a change the subtree follows and
+    // its components join or leave the engine's update list.
+    void refreshHierarchy();
+    void setHierarchy(bool on, Component* before);
+    struct Placement {
+        Rect r;
+        Vec2 scale;
+    };
+    const Placement& placement() const;
+    // Invariant: a placed object's ancestors are placed, so a dropped object's whole subtree
+    // is dropped and the walk stops there.
+    void dropPlacement() {
+        if (placed_) dropPlacementTree();
+    }
+    void dropPlacementTree();
 
     Engine* engine_;
     std::string name_;
     std::string tag_;
     std::string scene_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
+    mutable bool placed_ = false;
+    mutable Placement placement_;
+    std::shared_ptr<GameObject*> self_;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
     GameObject* parent_ = nullptr;
