@@ -65,7 +65,7 @@ const std::map<std::string, Arity>& commands() {
         {"pause", {0, 0}},  {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
         {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
         {"scroll", {3, 3}}, {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
-        {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},
+        {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},    {"lint", {0, 0}},
     };
     return c;
 }
@@ -243,11 +243,21 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
         if (kind == "children") return std::to_string(o->childCount());
         return std::nullopt;
     }
+    if (expr == "lint") {
+        auto found = lint();
+        if (!found) return std::nullopt;
+        return std::to_string(found->size());
+    }
     if (expr == "objects") return std::to_string(e.objectCount());
     if (expr == "time") return formatNumber(e.time());
     if (expr == "clock") return encodeDateTimeUtc(e.clock().utcNow());
     if (const auto* entry = StaticRegistry::all().find(expr)) return formatValue(entry->get());
     return std::nullopt;
+}
+
+std::optional<std::vector<LayoutFinding>> Runner::lint() {
+    if (!metrics_ || !metrics_->ready()) return std::nullopt;
+    return LayoutCheck::run(host_.engine(), *metrics_);
 }
 
 bool Runner::compare(const std::string& actual, const std::string& op,
@@ -473,7 +483,15 @@ bool Runner::execute(const Line& l) {
             dump(root);
     } else if (c == "actions")
         actions();
-    else if (c == "set") {
+    else if (c == "lint") {
+        auto found = lint();
+        if (!found) {
+            fail("lint: no font to measure texts with");
+        } else {
+            for (const auto& f : *found) out_ << "lint: " << f.describe() << "\n";
+            out_ << "lint = " << found->size() << "\n";
+        }
+    } else if (c == "set") {
         std::string why;
         if (!setValue(a[0], a[1], why)) fail("set " + a[0] + ": " + why);
     }

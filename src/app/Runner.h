@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "platform/ui/LayoutCheck.h"
 
 namespace qm {
 
@@ -17,12 +18,16 @@ public:
 
     Runner(GameHost& host, std::ostream& out, int fps = 60);
     void setScreenshot(Screenshot s) { shot_ = std::move(s); }
+    // The font measure the layout check (`lint`) uses; without one `lint` fails.
+    void setTextMetrics(TextMetrics* m) { metrics_ = m; }
 
     // Checks every line first (2 on the first bad one), then runs them.
     int runScript(const std::string& script);
 
     // Pieces, for tests.
     std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing
+    // Layout findings of the current frame; nullopt without usable font metrics.
+    std::optional<std::vector<LayoutFinding>> lint();
     GameObject* resolve(const std::string& target, bool visibleOnly = true);
     static bool compare(const std::string& actual, const std::string& op,
                         const std::string& expected);
@@ -46,6 +51,7 @@ private:
     std::ostream& out_;
     int fps_;
     Screenshot shot_;
+    TextMetrics* metrics_ = nullptr;
     int failures_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "app/Runner.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlTextLayout.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/Encoding.h"
 
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
         runner.setScreenshot([](qm::Engine& e, const std::string& path, std::string* why) {
             return qm::saveScreenshot(e, path, 540, 960, why);
         });
+        qm::SdlTextLayout metrics;
+        runner.setTextMetrics(&metrics);
         int rc = runner.runScript(script);
         host->quit();
         return rc;

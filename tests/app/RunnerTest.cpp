@@ -11,8 +11,10 @@
 
 #include "app/GameHost.h"
 #include "app/Runner.h"
+#include "platform/sdl/SdlTextLayout.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "rewards/RewardBonuses.h"
 #include "state/GameManager.h"
 #include "state/StaticRegistry.h"
@@ -262,6 +264,45 @@ TEST_F(RunnerTest, ResetAllStaticsPutsEveryRegisteredValueBack) {
     EXPECT_EQ(RewardBonuses::Click10xBonus, 1);
     EXPECT_EQ(RewardBonuses::Ofis10xBonus, 1);
     EXPECT_EQ(GameManager::_Para, 0);
+}
+
+// `lint` lists the layout findings of the frame and `expect lint == 0` holds only on a
+// clean frame; without a font to measure with it fails instead of passing silently.
+TEST_F(RunnerTest, LintListsFindingsAndCountsThem) {
+    EXPECT_EQ(script("lint\n"), 1);
+    EXPECT_NE(output().find("no font"), std::string::npos) << output();
+    SdlTextLayout metrics;
+    ASSERT_TRUE(metrics.ready());
+    runner->setTextMetrics(&metrics);
+    ASSERT_EQ(script("set key:isimyazildimi 1\nrun 6\nexpect scene == Sahne\n"), 0) << output();
+    // A planted tiny label on the lab is found by name and counted.
+    GameObject* lab = host->engine().findPath("SahneCanvas/Lab/Body");
+    ASSERT_NE(lab, nullptr);
+    ASSERT_EQ(script("lint\n"), 0);
+    std::string first = output();
+    GameObject* tiny = host->engine().createObject("PlantedTiny", lab);
+    tiny->rect().sizeDelta = {400, 60};
+    auto* t = tiny->addComponent<Text>();
+    t->text = "fine print";
+    t->fontSize = 20;
+    ASSERT_EQ(script("frames 1\nlint\n"), 0);
+    EXPECT_NE(output().find("lint: small-text SahneCanvas/Lab/Body/PlantedTiny: 10 px"),
+              std::string::npos)
+        << output();
+    auto count = [&](const std::string& s) {
+        size_t at = s.rfind("lint = ");
+        return std::stoi(s.substr(at + 7));
+    };
+    // Every finding names its object; the new ones are the planted label's.
+    int planted = 0;
+    for (size_t at = output().find("PlantedTiny"); at != std::string::npos;
+         at = output().find("PlantedTiny", at + 1))
+        ++planted;
+    EXPECT_GE(planted, 1);
+    int total = count(first) + planted;
+    EXPECT_EQ(count(output()), total);
+    EXPECT_EQ(script("expect lint == " + std::to_string(total) + "\n"), 0);
+    EXPECT_EQ(script("expect lint == 0\n"), 1);
 }
 
 }  // namespace

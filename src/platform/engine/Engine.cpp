@@ -569,7 +569,7 @@ GameObject* Engine::hitTest(Vec2 p) const {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         if (!o->raycastTarget) continue;
-        if (!o->worldRect().contains(p)) continue;
+        if (!o->hitRect().contains(p)) continue;
         bool clipped = false;
         for (GameObject* a = o->parent(); a; a = a->parent())
             if (a->clipChildren && !a->worldRect().contains(p)) {

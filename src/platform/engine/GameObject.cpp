@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 
@@ -122,6 +123,13 @@ const GameObject::Placement& GameObject::placement() const {
     placement_ = Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale};
     placed_ = true;
     return placement_;
+}
+
+Rect GameObject::hitRect() const {
+    Rect r = worldRect();
+    Vec2 sc = worldScale();
+    float px = hitPadding.x * std::fabs(sc.x), py = hitPadding.y * std::fabs(sc.y);
+    return Rect{r.x - px, r.y - py, r.w + 2 * px, r.h + 2 * py};
 }
 
 Rect GameObject::worldRect() const {

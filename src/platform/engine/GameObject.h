@@ -125,6 +125,11 @@ public:
     // Set by widgets: takes pointer events, clips its children to its rect (scroll views).
     bool raycastTarget = false;
     bool clipChildren = false;
+    // Extra margin on each side that still takes presses (canvas units), so a small
+    // drawing can have a finger-sized target.
+    Vec2 hitPadding{0, 0};
+    // The rect that takes presses: the world rect grown by hitPadding (scaled).
+    Rect hitRect() const;
     // Drawing order of a root canvas: higher draws later (on top).
     int sortingOrder = 0;
 

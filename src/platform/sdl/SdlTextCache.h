@@ -6,11 +6,10 @@
 #include <SDL_ttf.h>
 
 #include <list>
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
-#include <vector>
+
+#include "platform/sdl/SdlTextLayout.h"
 
 namespace qm {
 
@@ -21,19 +20,16 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    bool ready() const { return ok_; }
+    bool ready() const { return layout_.ready(); }
 
     // Lines of a text laid out in a box of boxW x boxH pixels at px pixels. With bestFit
     // the size shrinks until the text fits; px of the result is the size used.
-    struct Layout {
-        int px = 0;
-        int lineSkip = 0;
-        std::vector<std::string> lines;
-        std::vector<int> widths;
-        int width = 0, height = 0;
-    };
+    using Layout = TextMetrics::Layout;
     const Layout& layout(const std::string& text, int px, bool bold, bool wrap, bool bestFit,
-                         int boxW, int boxH);
+                         int boxW, int boxH) {
+        return layout_.layout(text, px, bold, wrap, bestFit, boxW, boxH);
+    }
+    SdlTextLayout& metrics() { return layout_; }
 
     struct Line {
         SDL_Texture* tex = nullptr;
@@ -42,20 +38,15 @@ public:
     // A white line texture; outlinePx > 0 gives the outline glyphs alone.
     Line line(const std::string& text, int px, bool bold, int outlinePx = 0);
 
-    TTF_Font* font(int px, bool bold, int outlinePx = 0);
+    TTF_Font* font(int px, bool bold, int outlinePx = 0) {
+        return layout_.font(px, bold, outlinePx);
+    }
     size_t textureCount() const { return lru_.size(); }
 
 private:
-    void wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out);
-    int measure(TTF_Font* f, const std::string& s);
-
     SDL_Renderer* r_;
     size_t max_;
-    bool ok_ = false;
-    bool initedTtf_ = false;
-    std::string regular_, boldPath_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
-    std::unordered_map<std::string, Layout> layouts_;
+    SdlTextLayout layout_;
     struct Entry {
         std::string key;
         Line line;
