@@ -70,20 +70,31 @@ void HeroSelectUi::FillTexts() {
 }
 
 void HeroSelectUi::onEnable() {
+    // The card may have been shown before with another state: show the stored one at once,
+    // never an "Assign" that is no longer true.
+    ApplyUse();
     startRoutine(CheckUse());
+}
+
+void HeroSelectUi::ApplyUse() {
+    SaveStore& s = engine().save();
+    const std::string n = std::to_string(KarakterNo);
+    dinleniyor = s.getInt("KarakterDinleniyorMu" + n) == 1;
+    kullaniliyormu = s.getInt("HeroKullanilmiyor" + n) == 1 || dinleniyor;
+    GameObject* b = gameObject().child(4);
+    Button* choose = _choose ? _choose : b ? b->getComponent<Button>() : nullptr;
+    Text* label = _assigntext        ? _assigntext
+                  : b && b->child(0) ? b->child(0)->getComponent<Text>()
+                                     : nullptr;
+    if (choose) choose->interactable = !kullaniliyormu;
+    if (label) label->text = dinleniyor ? "Resting" : kullaniliyormu ? "Assigned" : "Assign";
 }
 
 Routine HeroSelectUi::CheckUse() {
     co_await wait(0.09);
     WireChildren();
     co_await wait(0.03);
-    SaveStore& s = engine().save();
-    const std::string n = std::to_string(KarakterNo);
-    dinleniyor = s.getInt("KarakterDinleniyorMu" + n) == 1;
-    kullaniliyormu = s.getInt("HeroKullanilmiyor" + n) == 1 || dinleniyor;
-    if (_choose) _choose->interactable = !kullaniliyormu;
-    if (_assigntext)
-        _assigntext->text = dinleniyor ? "Resting" : kullaniliyormu ? "Assigned" : "Assign";
+    ApplyUse();
     if (hizalamatamam) {
         hizalamatamam = false;
         FillTexts();
@@ -109,11 +120,26 @@ Routine HeroSelectUi::Sort() {
     sorting_ = false;
 }
 
+bool HeroSelectUi::CanChoose(SaveStore& s, int32_t hero, int32_t office) {
+    const std::string n = std::to_string(hero);
+    const std::string o = std::to_string(office);
+    // A created, free, awake hero, into a bought office that has no hero.
+    return hero != 0 && s.getInt("KarakterYaratilmis" + n) == 1 &&
+           s.getInt("HeroKullanilmiyor" + n) != 1 && s.getInt("KarakterDinleniyorMu" + n) != 1 &&
+           office > 0 && s.getInt("OfisSatinAlindimiNum" + o) != 0 &&
+           s.getInt("OfiseKayitliHeroNum" + o) == 0;
+}
+
 void HeroSelectUi::Choose() {
     Engine& e = engine();
     SaveStore& s = e.save();
     const int32_t o = OfisStatics::SonTiklananOfis;
+    if (!CanChoose(s, KarakterNo, o)) {
+        ApplyUse();
+        return;
+    }
     const std::string n = std::to_string(KarakterNo);
+    SaveStore::Transaction action(s);
     s.setInt("HeroKullanilmiyor" + n, 1);
     s.setInt("OfiseKayitliHeroNum" + std::to_string(o), KarakterNo);
     s.setInt("HeroOfisi" + n, o);

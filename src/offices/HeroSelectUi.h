@@ -9,6 +9,7 @@ namespace qm {
 
 class Button;
 class GameObject;
+class SaveStore;
 class Text;
 
 class HeroSelectUi : public Component {
@@ -28,6 +29,9 @@ public:
     GameObject* _kafa = nullptr;
 
     void Choose();
+    // The store allows hero into office: created, in no office, not resting, and the
+    // office bought and without a hero.
+    static bool CanChoose(SaveStore& s, int32_t hero, int32_t office);
 
     void awake() override;
     void onEnable() override;
@@ -39,6 +43,8 @@ private:
     Routine Sort();
     void WireChildren();
     void FillTexts();
+    // Reads whether the hero is taken and sets the button and its label.
+    void ApplyUse();
     bool wired_ = false;
     bool sorting_ = false;
 };

@@ -6,6 +6,7 @@
 #include "locale/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/Player.h"
 
@@ -29,17 +30,26 @@ void KilitliOfis::SetDiamondText() {
     _kacvar->text = "You have " + std::to_string(Diamonds()) + colour;
 }
 
+bool KilitliOfis::StoredOpen() {
+    const std::string k = "KilitliOfis" + std::to_string(KilitNum);
+    SaveStore& s = engine().save();
+    return s.exists(k) && s.getInt(k) != 0;
+}
+
 void KilitliOfis::start() {
     kilitnum = gameObject().siblingIndex();
+    // An opened lock still shows for a moment; it must not be opened (and paid) again.
+    if (StoredOpen()) {
+        satinalinmis = true;
+        if (openButton) openButton->interactable = false;
+    }
     startRoutine(OpenedAtStart());
     SetDiamondText();
 }
 
 Routine KilitliOfis::OpenedAtStart() {
     co_await wait(0.1);
-    const std::string k = "KilitliOfis" + std::to_string(KilitNum);
-    SaveStore& s = engine().save();
-    if (!s.exists(k) || s.getInt(k) == 0) co_return;
+    if (!StoredOpen()) co_return;
     ShowOpened();
     co_await wait(0.01);
     engine().destroy(&gameObject());
@@ -51,7 +61,7 @@ void KilitliOfis::ShowOpened() {
 }
 
 void KilitliOfis::SatinAl() {
-    if (satinalinmis) return;
+    if (satinalinmis || StoredOpen()) return;
     int32_t& have = Diamonds();
     if (have < Fiyat) return;
     have -= Fiyat;
@@ -60,6 +70,7 @@ void KilitliOfis::SatinAl() {
     s.setInt("KilitliOfis" + std::to_string(KilitNum), 1);
     startRoutine(OpeningEffect());
     satinalinmis = true;
+    if (openButton) openButton->interactable = false;
     SetDiamondText();
     ShowOpened();
     if (!_sesmanager) _sesmanager = SoundManager::clips(engine());

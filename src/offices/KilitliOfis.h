@@ -8,6 +8,7 @@
 namespace qm {
 
 class AudioManager;
+class Button;
 class GameObject;
 class Text;
 
@@ -27,6 +28,8 @@ public:
     GameObject* _patlama = nullptr;
     Text* _kacvar = nullptr;
     AudioManager* _sesmanager = nullptr;
+    // The open button, off once the lock is open.
+    Button* openButton = nullptr;
 
     bool satinalinmis = false;
     int32_t kilitnum = 0;
@@ -38,6 +41,7 @@ private:
     Routine OpenedAtStart();
     Routine OpeningEffect();
     void ShowOpened();
+    bool StoredOpen();
     void SetDiamondText();
     // The player's diamonds of this lock's colour.
     int32_t& Diamonds() const;

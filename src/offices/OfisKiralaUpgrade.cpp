@@ -67,7 +67,19 @@ void OfisKiralaUpgrade::PlayClip(const char* which) {
     SoundManager::instance->RandomizeSfx({c});
 }
 
+bool OfisKiralaUpgrade::StoredBought() {
+    return engine().save().getInt(key("OfisSatinAlindimiNum")) != 0;
+}
+
 void OfisKiralaUpgrade::awake() {
+    // A bought office must not show its rent sign, nor offer rent or staffing, while the
+    // start-up below has not read it back yet.
+    if (StoredBought()) {
+        show(_satinalarea, false);
+        if (_SatinalBut) _SatinalBut->interactable = false;
+        show(_HeroChooseButon, false);
+        show(_YardimciChooseButon, false);
+    }
     startupRunning_ = true;
     startRoutine(Baslangic());
 }
@@ -150,7 +162,8 @@ Routine OfisKiralaUpgrade::Baslangic() {
 }
 
 void OfisKiralaUpgrade::SatinAl() {
-    if (alinmis || satisfiyati > GameManager::_Para) return;
+    // Bought is final: the store says so even before the start-up has read it.
+    if (alinmis || StoredBought() || satisfiyati > GameManager::_Para) return;
     SaveStore& s = engine().save();
     GameManager::_Para -= satisfiyati;
     storeDouble(s, "YeniPara", GameManager::_Para);
@@ -389,6 +402,11 @@ Routine OfisKiralaUpgrade::AnimAtamasi() {
 
 void OfisKiralaUpgrade::update(float dt) {
     if (!alinmis) {
+        // Not read back yet: neither the rent button nor the next-in-line tier applies.
+        if (StoredBought()) {
+            if (_SatinalBut) _SatinalBut->interactable = false;
+            return;
+        }
         if (GameManager::AcilanToplamOfis + 1 == sirasi && sirasi != 1 && tipnumarasi == 0) {
             tipnumarasi = 1;
             engine().save().setInt(key("OfisTipNumarasi"), 1);
@@ -499,6 +517,8 @@ void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
 }
 
 void OfisKiralaUpgrade::HeroSec() {
+    // Until the start-up has read the office back, Herosu is not the stored hero yet.
+    if (!alinmis) return;
     if (Herosu != 0) {
         if (_HeroCikartButon) _HeroCikartButon->setActive(!_HeroCikartButon->activeSelf());
     } else {
@@ -511,6 +531,7 @@ void OfisKiralaUpgrade::HeroSec() {
 }
 
 void OfisKiralaUpgrade::YardimciSec() {
+    if (!alinmis) return;
     if (yardimcisi != 0) {
         if (_YardimciCikartButon)
             _YardimciCikartButon->setActive(!_YardimciCikartButon->activeSelf());

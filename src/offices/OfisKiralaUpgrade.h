@@ -145,6 +145,8 @@ private:
     void SetCycleText();
     void PlayClip(const char* which);
     std::string key(const char* base) const;
+    // The store's word on the purchase, whatever the start-up has read so far.
+    bool StoredBought();
 
     bool startupRunning_ = false;
 };

@@ -213,7 +213,18 @@ void YardimciSelectUi::KafaBul() {
 }
 
 void YardimciSelectUi::onEnable() {
-    if (!silindi) startRoutine(ReEnable());
+    if (silindi) return;
+    // Until the card is wired and has read its helper, neither button may act on a state
+    // that is not the stored one.
+    SaveStore& s = engine().save();
+    kullaniliyormu = s.getInt("YardimciKullaniliyor" + std::to_string(YardimciNo)) == 1;
+    if (!buton) {
+        if (GameObject* c = gameObject().child(5))
+            if (auto* b = c->getComponent<Button>()) b->interactable = false;
+        if (_cikarmabtn) _cikarmabtn->interactable = false;
+    }
+    UpdateButtons();
+    startRoutine(ReEnable());
 }
 
 Routine YardimciSelectUi::ReEnable() {
@@ -229,17 +240,36 @@ Routine YardimciSelectUi::ReEnable() {
 }
 
 void YardimciSelectUi::update(float) {
+    UpdateButtons();
+}
+
+void YardimciSelectUi::UpdateButtons() {
     if (!buton) return;
     if (_choose) _choose->interactable = !kullaniliyormu;
     if (_cikarmabtn) _cikarmabtn->interactable = !kullaniliyormu;
+}
+
+bool YardimciSelectUi::CanChoose(SaveStore& s, int32_t office) const {
+    const std::string y = std::to_string(YardimciNo);
+    const std::string o = std::to_string(office);
+    // A shown, rolled, free helper, into a bought office that has no helper.
+    return buton && !silindi && s.getInt("YardimciVarolmus" + y) == 1 &&
+           s.getInt("YardimciSilindi" + y) != 1 && s.getInt("YardimciKullaniliyor" + y) != 1 &&
+           office > 0 && s.getInt("OfisSatinAlindimiNum" + o) != 0 &&
+           s.getInt("OfiseKayitliYardimciNum" + o) == 0;
 }
 
 void YardimciSelectUi::Choose() {
     Engine& e = engine();
     SaveStore& s = e.save();
     const int32_t o = OfisStatics::SonTiklananOfis;
+    if (!CanChoose(s, o)) {
+        kullaniliyormu = s.getInt("YardimciKullaniliyor" + std::to_string(YardimciNo)) == 1;
+        return;
+    }
     const std::string y = std::to_string(YardimciNo);
     const std::string os = std::to_string(o);
+    SaveStore::Transaction action(s);
     s.setInt("YardimciKullaniliyor" + y, 1);
     kullaniliyormu = true;
     s.setInt("OfiseKayitliYardimciNum" + os, YardimciNo);
@@ -259,8 +289,11 @@ void YardimciSelectUi::Choose() {
 }
 
 void YardimciSelectUi::DeleteHelper() {
-    if (silindi || kullaniliyormu) return;
     SaveStore& s = engine().save();
+    // The stored mark decides: the card's copy may be older than the office's change.
+    if (s.getInt("YardimciKullaniliyor" + std::to_string(YardimciNo)) == 1) kullaniliyormu = true;
+    if (silindi || kullaniliyormu || !buton) return;
+    SaveStore::Transaction action(s);
     playHeroClip(engine(), &AudioManager::Click);
     silindi = true;
     s.setInt("YardimciSilindi" + std::to_string(YardimciNo), 1);

@@ -11,6 +11,7 @@ namespace qm {
 class AudioManager;
 class Button;
 class GameObject;
+class SaveStore;
 class Text;
 
 class YardimciSelectUi : public Component {
@@ -42,6 +43,9 @@ public:
 
     void Choose();
     void DeleteHelper();
+    // The store allows this helper into office: shown, free, not deleted, and the office
+    // bought and without a helper.
+    bool CanChoose(SaveStore& s, int32_t office) const;
 
     void awake() override;
     void start() override;
@@ -64,6 +68,7 @@ private:
     void KafaBul();
     void Wire();
     void Hide();
+    void UpdateButtons();
 };
 
 }  // namespace qm

@@ -631,6 +631,7 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
                             0, 1, kSlotW / 2 - kGap, -540, 400, 110, gem);
         open->gameObject().findChild("Text")->getComponent<Text>()->fontSize = 38;
         open->bind("KilitliOfis.SatinAl", [k] { k->SatinAl(); });
+        k->openButton = open;
         GameObject* boom = node(e, plate, "Patlama", 0, 1, kSlotW / 2 - kGap, -300, 300, 300);
         auto* boomPs = boom->addComponent<ParticleSystem>();
         boomPs->rateOverTime = 80;
