@@ -34,6 +34,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
     if (SDL_GetRendererInfo(win->ren_, &info) == 0)
         win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     win->view_ = std::make_unique<SdlRenderer>(win->ren_);
+    win->lastInput_ = win->lastMotion_ = SDL_GetPerformanceCounter();
     SDL_StartTextInput();
     return win;
 }
@@ -74,6 +75,23 @@ void SdlWindow::setPaused(Callbacks& cb, bool paused) {
 
 void SdlWindow::handle(Engine& e, Callbacks& cb, const SDL_Event& ev) {
     using K = Engine::PointerKind;
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_WINDOWEVENT:
+            lastInput_ = SDL_GetPerformanceCounter();
+            break;
+        default:
+            break;
+    }
     switch (ev.type) {
         case SDL_QUIT:
             if (!quit_ && cb.onQuit) cb.onQuit();
@@ -151,22 +169,36 @@ void SdlWindow::handle(Engine& e, Callbacks& cb, const SDL_Event& ev) {
 }
 
 bool SdlWindow::frame(Engine& e, Callbacks& cb) {
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto since = [&](uint64_t t) { return (SDL_GetPerformanceCounter() - t) / freq; };
+    slow_ = pacing_ && !paused_ && since(lastInput_) > 2.0 && since(lastMotion_) > 0.25;
     SDL_Event ev;
+    if (slow_ && last_) {
+        // Sleep until an event comes or the next timer tick is due.
+        int ms = static_cast<int>((0.1 - since(last_)) * 1000);
+        if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) handle(e, cb, ev);
+    }
     while (SDL_PollEvent(&ev)) handle(e, cb, ev);
     if (quit_) return false;
     uint64_t now = SDL_GetPerformanceCounter();
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     float dt = last_ ? static_cast<float>((now - last_) / freq) : 1.0f / 60;
     last_ = now;
-    dt = std::clamp(dt, 0.0f, 0.1f);
+    // Long enough for a slow frame, short enough that a stall does not jump the game.
+    dt = std::clamp(dt, 0.0f, 0.25f);
     if (cb.frame) cb.frame(dt);
     if (quit_) return false;
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(ren_, &ow, &oh);
-    view_->render(e, ow, oh);
-    SDL_RenderPresent(ren_);
+    motion_.look(e);
+    if (motion_.moving()) lastMotion_ = SDL_GetPerformanceCounter();
+    // A slow frame that looks like the last one is not drawn again.
+    if (!slow_ || motion_.changed()) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(ren_, &ow, &oh);
+        view_->render(e, ow, oh);
+        SDL_RenderPresent(ren_);
+        ++presented_;
+    }
     // Without vsync (or while minimised, when presents may return at once) cap at 60 fps.
-    if (!vsync_ || paused_) {
+    if (!slow_ && (!vsync_ || paused_)) {
         double spent = (SDL_GetPerformanceCounter() - now) / freq;
         double wait = 1.0 / 60 - spent;
         if (paused_) wait = std::max(wait, 0.1);
