@@ -14,7 +14,6 @@
 #include "lab/OfflineinvestEarnings.h"
 #include "lab/SatinAlinanPaketler.h"
 #include "lab/TapCoinEffect.h"
-#include "lab/TimeSave.h"
 #include "lab/idleEarner.h"
 #include "lab/idleitemShop.h"
 #include "lab/idleitemsOpener.h"
@@ -428,10 +427,10 @@ void registerLabResources(Engine& e, const GameContent&) {
 }
 
 void buildLabView(Engine& e, GameObject* body, const GameContent&) {
-    // Income, the cash save and the closed-time stamp run whatever screen is open.
+    // Income and the cash save run whatever screen is open (the closed-time stamp lives
+    // on its own object from the start scene on, across every scene).
     GameObject* services = e.createObject("LabServices");
     services->addComponent<idleEarner>();
-    services->addComponent<TimeSave>();
     buildOfflinePanel(e);
     GameObject* namePanel = buildNamePanel(e);
 

@@ -1,3 +1,4 @@
+#include "lab/TimeSave.h"
 #include "locale/SoundManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
@@ -30,11 +31,20 @@ void buildSoundManager(Engine& e) {
     sm->musicSource = source("musicSource", true);
     sm->CashSource = source("CashSource", false);
 }
+// The closed-time stamp runs in every scene, from the first one on: time spent in any
+// scene is play, not time away.
+void buildTimeSave(Engine& e) {
+    if (e.find("TimeSave", false)) return;
+    GameObject* o = e.createObject("TimeSave");
+    o->markDontDestroyOnLoad();
+    o->addComponent<TimeSave>();
+}
 }  // namespace
 
 void buildStartScene(Engine& e) {
     using namespace build;
     buildSoundManager(e);
+    buildTimeSave(e);
 
     GameObject* canvas = e.createObject("StartCanvas");
     canvas->rect().stretch();
