@@ -24,7 +24,16 @@ void AreYouSure::KarakterKovOpenSureFalse() {
 
 void AreYouSure::KarakterKov() {
     using G = GameManager;
+    // Nothing under creation and no active hero: nothing to dismiss, nothing to pay back.
+    if (G::SatinAlinanKarakterNo == 0 && !G::KahramanYaratiliyor) {
+        KarakterKovOpenSureFalse();
+        return;
+    }
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
+    // Only a creation was paid for here; an active premium hero was rented with diamonds
+    // and stays owned, so its dismissal pays nothing back.
+    const bool creating = G::KahramanYaratiliyor;
     s.setInt("SatinAlinanKarakter", 0);
     G::SatinAlinanKarakterNo = 0;
     G::KarakterAktifGuc = 0;
@@ -35,9 +44,9 @@ void AreYouSure::KarakterKov() {
     s.setFloat("KarakterAktifidleX", 0);
     G::_SecondlyHeroCash = 0;
     G::YaratilanKarakterNo = s.getInt("YaratilanKarakter");
-    G::_Para += G::SonYaratilanKarakterFiyati;
+    if (creating) G::_Para += G::SonYaratilanKarakterFiyati;
     // An epic hero was paid in diamonds: those go back, not a cash amount.
-    if (G::KahramanYaratiliyor && s.getInt("SonYaratilanKarakterElmasi") > 0) {
+    if (creating && s.getInt("SonYaratilanKarakterElmasi") > 0) {
         const Gem g = static_cast<Gem>(s.getInt("SonYaratilanKarakterElmasRengi"));
         gemBalance(g) += s.getInt("SonYaratilanKarakterElmasi");
         s.setInt(gemKey(g), gemBalance(g));
@@ -53,6 +62,7 @@ void AreYouSure::KarakterKov() {
     s.setFloat("KahramanYaratArtici", 0);
     s.setInt("KarakterYaratiliyor", 0);
     G::KahramanYaratiliyor = false;
+    if (auto* lab = engine().findComponent<KahramanYaratmaEkrani>()) lab->CreationCancelled();
     playHeroClip(engine(), &AudioManager::HeroAl);
 }
 

@@ -53,6 +53,14 @@ void KahramanYaratmaEkrani::ShowHero() {
     model->setAsFirstSibling();
 }
 
+void KahramanYaratmaEkrani::CreationCancelled() {
+    if (_collectButton) _collectButton->setActive(false);
+    if (rightLeftButon) rightLeftButon->setActive(true);
+    if (_LabsAnims) _LabsAnims->setBool("KarakterYaratildi", false);
+    check1 = false;
+    if (KarakterArea && KarakterArea->childCount() > 0) KarakterArea->child(0)->setActive(false);
+}
+
 void KahramanYaratmaEkrani::ClickYarat() {
     if (GameManager::KahramanYaratiliyor) artici += static_cast<float>(GenelYaraticilikCopy);
 }

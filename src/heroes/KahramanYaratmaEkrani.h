@@ -48,6 +48,9 @@ public:
     void ClickYarat();
     // Current creation target (the bar's maximum).
     float target() const;
+    // A cancelled creation leaves no full-bar state behind: no collect button, the lab's
+    // navigation back, the next full bar noticed again.
+    void CreationCancelled();
 
     void onEnable() override;
     void update(float dt) override;

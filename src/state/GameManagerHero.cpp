@@ -51,6 +51,9 @@ Routine afterCollect(KahramanYaratmaEkrani* k) {
 void GameManager::HeroAndGunCollect() {
     Engine& e = engine();
     SaveStore& s = e.save();
+    // Only a creation under way can be collected (a cancelled one cannot, nor hero 0).
+    if (!KahramanYaratiliyor || SatinAlinanKarakterNo == 0) return;
+    SaveStore::Transaction action(s);
     auto* k = e.findComponent<KahramanYaratmaEkrani>();
     KahramanYaratiliyor = false;
     if (k && k->_LabsAnims) k->_LabsAnims->setBool("KarakterYaratiliyor", false);
@@ -66,6 +69,10 @@ void GameManager::HeroAndGunCollect() {
     _Reputation += 50 + SkillSystem::reputation * 50 / 100 +
                    PearlShopUi::reputationEarningPearlYuzde * 50 / 100;
     storeLong(s, "reputation", _Reputation);
+    // The hero is made: its price is no longer owed back to anyone.
+    SonYaratilanKarakterFiyati = 0;
+    s.setString("SonYaratilanKarakterFiyati", "0");
+    s.setInt("SonYaratilanKarakterElmasi", 0);
     if (auto* area = e.findComponent<HeroCreationArea>()) {
         if (area->_areabar) area->_areabar->setActive(false);
         if (area->_slider) area->_slider->setActive(false);

@@ -1,5 +1,6 @@
 // Hero creation in the lab: targets, taps and minions, collect, cancel and restart.
 #include "HeroWorld.h"
+#include "heroes/AreYouSure.h"
 #include "heroes/KahramanYaratmaEkrani.h"
 #include "heroes/MinionsManager.h"
 #include "platform/engine/Engine.h"
@@ -170,6 +171,29 @@ TEST_F(HeroCreation, CancelReturnsThePriceAndEndsTheHeroShare) {
     // Bought once: the level stays, so the next rent does not raise it.
     EXPECT_EQ(save().getInt("SatinAlinmisKarakter1"), 1);
     EXPECT_EQ(save().getInt("UpgradeKacKarakter1"), 1);
+}
+
+// Nothing under creation: collect creates no hero, and a confirm pays back nothing, even
+// with a price record an older save kept after its hero was made.
+TEST_F(HeroCreation, CollectAndCancelWithNothingUnderCreationChangeNothing) {
+    Boot([this] {
+        G::SonYaratilanKarakterFiyati = 5000;
+        storeDouble(save(), "SonYaratilanKarakterFiyati", 5000);
+    });
+    const double cash = G::_Para;
+    const int64_t rep = G::_Reputation;
+    Comp<AreYouSure>()->KarakterKov();
+    EXPECT_DOUBLE_EQ(G::_Para, cash);
+    Comp<GameManager>()->HeroAndGunCollect();
+    EXPECT_EQ(G::YaratilanToplamKahraman, 0);
+    EXPECT_FALSE(save().exists("KarakterYaratilmis0"));
+    EXPECT_EQ(G::_Reputation, rep);
+    // Collecting a real creation clears the record, so no later dismissal can use it.
+    RentHeroOne();
+    FillBar();
+    ASSERT_TRUE(Tap("GameManager.HeroAndGunCollect"));
+    EXPECT_EQ(G::SonYaratilanKarakterFiyati, 0);
+    EXPECT_EQ(save().getString("SonYaratilanKarakterFiyati"), "0");
 }
 
 TEST_F(HeroCreation, RestartDuringCreationResumesFromStoredProgress) {
