@@ -337,6 +337,11 @@ TEST(LabTexts, TotalsAndHeaderTexts) {
     EXPECT_EQ(GenelShoppingRules::cashText(123456789), "123.4 M");
     EXPECT_EQ(GenelShoppingRules::cashText(999999), "999999");
     EXPECT_EQ(GenelShoppingRules::cashText(4567890123.0), "4.56 B");
+    // Up to 2^64 the whole part is grouped; beyond it the grouping fails to empty text,
+    // never an exponent form cut to four characters.
+    EXPECT_EQ(GenelShoppingRules::cashText(1.84e19), "18.4 T");
+    EXPECT_EQ(GenelShoppingRules::cashText(1e21), " T");
+    EXPECT_EQ(GenelShoppingRules::cashText(1e300), " T");
 }
 
 // A blueprint card with its child layout: title, subtitle, buy button with its price,
