@@ -445,6 +445,9 @@ void buildPower(Engine& e, GameObject* body) {
     pb->_anim->setController(
         controller("InfoPulse", {{"Pulse", 1.2f, true, AnimEffect::Pulse, 0.08f, ""}}));
     infoBtn->bind("PowerBalanceUi.ButtonClick", [pb] { pb->ButtonClick(); });
+    // The panel explains the numbers: they are counted afresh as it opens.
+    infoBtn->bind("OfisSaldiriGucuHesaplama.CalculateTotalPower",
+                  [calc] { calc->CalculateTotalPower(); });
 
     GameObject* alert =
         node(e, body, "PowerAlert", 0.5f, 1, 0, -kBankH - kGap * 3 - kPowerH - 40, 1000, 70);
