@@ -1,9 +1,12 @@
 #include "app/GameHost.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include "platform/device/DesktopDevice.h"
+#include "platform/net/CurlHttp.h"
 #include "platform/ui/UiInput.h"
 #include "scenes/Scenes.h"
 #include "state/StaticRegistry.h"
@@ -23,6 +26,16 @@ void defaultSettings(Settings& s) {
     s.setDefault("adLoadDelay", "2");
     s.setDefault("adFillRate", "1");
     s.setDefault("adRewardEvents", "1");
+    // No server by default: the cloud panel and the leaderboard say so.
+    s.setDefault("cloudUrl", "");
+    s.setDefault("scoreUrl", "");
+    s.setDefault("hashSecret", "");
+    s.markSecret("hashSecret");
+    s.setDefault("caFile", "");
+    s.setDefault("netConnectTimeoutMs", "5000");
+    s.setDefault("netTimeoutMs", "15000");
+    s.setDefault("netMaxResponseBytes", "4194304");
+    s.setDefault("quitUploadWaitSeconds", "5");
 }
 
 // A number setting within [lo, hi], else an error naming it.
@@ -71,6 +84,16 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     float repeats = 1;
     if (numberSetting(h->settings_, "adRewardEvents", 1, 3, repeats, errors))
         ads.rewardEvents = static_cast<int>(repeats);
+    HttpOptions ho;
+    ho.caFile = h->settings_.get("caFile");
+    float connectMs = 0, totalMs = 0, maxBytes = 0, quitWait = 0;
+    numberSetting(h->settings_, "netConnectTimeoutMs", 100, 600000, connectMs, errors);
+    numberSetting(h->settings_, "netTimeoutMs", 100, 600000, totalMs, errors);
+    numberSetting(h->settings_, "netMaxResponseBytes", 1024, 67108864, maxBytes, errors);
+    numberSetting(h->settings_, "quitUploadWaitSeconds", 0, 60, quitWait, errors);
+    ho.connectTimeoutMs = static_cast<long>(connectMs);
+    ho.totalTimeoutMs = static_cast<long>(totalMs);
+    ho.maxResponseBytes = static_cast<size_t>(maxBytes);
     if (!errors.empty()) {
         std::string all;
         for (auto& e : errors) all += e + "\n";
@@ -95,6 +118,11 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     }
     h->device_ = std::make_unique<DesktopDevice>(o.net, o.lang);
     if (!o.audio) h->recorder_ = std::make_unique<RecordingAudio>();
+    if (o.net) {
+        h->http_ = std::make_unique<CurlHttp>(ho);
+    } else {
+        h->http_ = std::make_unique<OfflineHttp>();
+    }
 
     EngineServices s;
     s.clock = h->sim_ ? static_cast<Clock*>(h->sim_.get()) : h->clock_.get();
@@ -103,6 +131,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     s.save = h->save_.get();
     s.prefs = h->prefs_.get();
     s.audio = o.audio ? o.audio : h->recorder_.get();
+    s.http = h->http_.get();
 
     // A fresh run: every shared value at its start value.
     resetAllStatics();
@@ -123,6 +152,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::frame(float dt) {
+    // On the simulated clock a transfer takes no game time: the frame after a request
+    // waits for its result (each request is bounded by its timeouts), so a headless run
+    // gives the same frames whatever the network took.
+    if (sim_) http_->waitIdle();
     if (sim_) sim_->advance(dt);
     engine_->step(dt);
     ads_->update(dt);
@@ -142,6 +175,13 @@ void GameHost::quit() {
     if (quit_) return;
     quit_ = true;
     engine_->notifyQuit();
+    // An upload started by quitting gets a few seconds to finish.
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration<double>(settings_.getNumber("quitUploadWaitSeconds"));
+    while (engine_->routinesAwaitingTransfer() > 0 && std::chrono::steady_clock::now() < deadline) {
+        if (!sim_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame(1.0f / 60);
+    }
     save_->backupNow();
 }
 

@@ -43,6 +43,7 @@ public:
     const GameContent& content() const { return content_; }
     SaveStore& save() { return *save_; }
     LocalAdClient& ads() { return *ads_; }
+    Http& http() { return *http_; }
 
     // One frame: the simulated clock moves by dt, then the engine steps.
     void frame(float dt);
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<RecordingAudio> recorder_;
     std::unique_ptr<SaveStore> save_;
     std::unique_ptr<SaveStore> prefs_;
+    std::unique_ptr<Http> http_;  // outlives the engine, whose routines await it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<LocalAdClient> ads_;
     Settings settings_;

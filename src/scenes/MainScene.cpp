@@ -269,6 +269,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     game->addComponent<AllPlayerSets>();
     game->addComponent<Experience>();
     game->addComponent<HackerChecker>();
+    addAutoCloudSave(game, settings);
 
     // The top bar survives loads; a new main scene reuses the one that is there.
     if (!e.find("TopCanvas", false)) buildTopBar(e);
@@ -347,6 +348,13 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildBlueprintShop(e, blueprint.body, content);
     buildOfficeScreen(e, offices.body, content);
     buildHeroList(e, heroes.body, content);
+    buildLeaderboard(e, ranks.body, settings);
+    buildScorePost(e, pearls.body, settings);
+    GameObject* cloud = buildCloudPanel(e, menu.root, settings);
+    // Until the settings menu is built, the menu opens the cloud panel with its own button.
+    Button* open = button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150,
+                          palette::sky);
+    open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);
 

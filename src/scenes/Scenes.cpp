@@ -6,6 +6,7 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     registerLabResources(e, content);
     registerOfficeResources(e, content);
     registerHeroResources(e, content);
+    registerOnlineResources(e);
     e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
     e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });
     e.registerScene("Sahne",

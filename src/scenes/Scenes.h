@@ -30,6 +30,15 @@ void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  /
 void registerLabResources(Engine& e, const GameContent& content);
 void registerOfficeResources(Engine& e, const GameContent& content);
 void registerHeroResources(Engine& e, const GameContent& content);
+void registerOnlineResources(Engine& e);  // OnlineScreens.cpp
+
+// Online pieces (OnlineScreens.cpp): the leaderboard page, the score post of the pearl
+// screen, the automatic cloud upload on the main scene's game object, and the cloud panel
+// (a child of the menu panel, hidden until opened).
+void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings);
+void buildScorePost(Engine& e, GameObject* parent, const Settings& settings);
+void addAutoCloudSave(GameObject* game, const Settings& settings);
+GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& settings);
 
 // Colours of the game's look.
 namespace palette {

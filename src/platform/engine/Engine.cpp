@@ -365,6 +365,14 @@ void Engine::resumeRoutine(RoutineEntry& e) {
     e.resumeAt = p.kind == WaitKind::Seconds ? time_ + p.seconds : time_;
 }
 
+size_t Engine::routinesAwaitingTransfer() const {
+    size_t n = 0;
+    for (auto* list : {&routines_, &newRoutines_})
+        for (auto& r : *list)
+            if (!r.dead && r.h && r.h.promise().kind == WaitKind::Until) ++n;
+    return n;
+}
+
 void Engine::stopRoutines(Component& owner) {
     // Frames still running their first part are destroyed by startRoutine.
     for (RoutineEntry* r : starting_)

@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
+#include "platform/net/Http.h"
 
 namespace qm {
 
@@ -48,6 +49,7 @@ struct EngineServices {
     SaveStore* prefs = nullptr;
     AudioBackend* audio = nullptr;
     AdClient* ads = nullptr;  // may be absent: no video ever loads
+    Http* http = nullptr;  // empty: every request fails at once
 };
 
 class Engine {
@@ -65,6 +67,7 @@ public:
     SaveStore& prefs() const { return *services_.prefs; }
     AudioBackend& audio() const { return *services_.audio; }
     AdClient* ads() const { return services_.ads; }
+    Http& http() { return services_.http ? *services_.http : offlineHttp_; }
     Random& random() { return random_; }
     EngineServices& services() { return services_; }
 
@@ -135,6 +138,8 @@ public:
     void startRoutine(Component& owner, Routine r);
     void stopRoutines(Component& owner);
     size_t routineCount() const { return routines_.size(); }
+    // Live routines waiting on a transfer (a network result).
+    size_t routinesAwaitingTransfer() const;
 
     // Input, delivered at the start of the next frame. Positions in canvas units, y up.
     enum class PointerKind { Down, Up, Move, Wheel };
@@ -194,6 +199,7 @@ private:
     void destroyComponents(GameObject& o);
 
     EngineServices services_;
+    OfflineHttp offlineHttp_;
     Random random_;
     float dt_ = 0;
     double time_ = 0;

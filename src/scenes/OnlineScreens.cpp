@@ -1,0 +1,176 @@
+// The leaderboard page, its row template and the cloud panel of the menu.
+#include <string>
+
+#include "online/AutoCloudSave.h"
+#include "online/HSController.h"
+#include "online/Scrolllist.h"
+#include "online/ZeltCloudData.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "scenes/Build.h"
+#include "scenes/Navigation.h"
+#include "scenes/Scenes.h"
+
+namespace qm {
+
+using namespace build;
+
+namespace {
+
+constexpr float kRowWidth = 900;
+constexpr float kRowHeight = 140;
+
+Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& s, float ax,
+            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
+            HAlign align = HAlign::Center) {
+    return text(node(e, parent, name, ax, ay, x, y, w, h), s, size, c, align);
+}
+
+// One leaderboard row: position (with the crown), name, third field, score text.
+GameObject* scoreEntry(Engine& e, GameObject* parent) {
+    GameObject* row = node(e, parent, "ScoreEntry", 0.5f, 1, 0, 0, kRowWidth, kRowHeight);
+    Image* bg = image(row, palette::dusk, Image::Shape::Rounded, 24);
+    bg->raycast = false;
+    bg->border = palette::gold.withAlpha(90);
+    bg->borderWidth = 2;
+    GameObject* posBox = node(e, row, "PositionBox", 0, 0.5f, 75, 0, 130, 130);
+    text(fill(e, posBox, "ScorePosition"), "1", 52, palette::cream)->bold = true;
+    GameObject* king = buildIcon(e, posBox, "star", 0, 6, 46, 0.5f, 1);
+    king->setName("King");
+    king->setActive(false);
+    GameObject* nameBox = node(e, row, "NameBox", 0, 0.5f, 370, 0, 430, 110);
+    text(fill(e, nameBox, "ScoreText"), "", 40, palette::cream, HAlign::Left);
+    GameObject* repBox = node(e, row, "RepBox", 0, 0.5f, 695, 0, 200, 100);
+    text(fill(e, repBox, "RepKac"), "", 36, palette::sky);
+    GameObject* scoreBox = node(e, row, "ScoreBox", 1, 0.5f, -60, 0, 100, 100);
+    Text* s = text(fill(e, scoreBox, "Score"), "", 40, palette::gold, HAlign::Right);
+    s->bold = true;
+    scoreBox->rect().sizeDelta.x = 0;  // the score text sits in the row's right end
+    scoreBox->findChild("Score")->rect().stretch(-150, 0, 0, 0);
+    return row;
+}
+
+Text* notice(Engine& e, GameObject* body, const std::string& name, const std::string& s) {
+    GameObject* o = node(e, body, name, 0.5f, 0.5f, 0, 0, 860, 200);
+    Text* t = text(o, s, 44, palette::cream);
+    t->bold = true;
+    o->setActive(false);
+    return t;
+}
+
+}  // namespace
+
+void registerOnlineResources(Engine& e) {
+    e.registerResource("Leaderboard/ScoreEntry",
+                       [](Engine& en, GameObject* parent) { return scoreEntry(en, parent); });
+}
+
+std::string scoreServer(const Settings& settings) {
+    return settings.get("scoreUrl");
+}
+
+void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
+    GameObject* head = node(e, body, "Header", 0.5f, 1, 0, -35, kRowWidth, 70);
+    label(e, head, "Rank", "#", 0, 0.5f, 75, 0, 130, 60, 36, palette::gold);
+    label(e, head, "Name", "Name", 0, 0.5f, 370, 0, 430, 60, 36, palette::gold, HAlign::Left);
+    label(e, head, "Score", "Reputation", 1, 0.5f, -130, 0, 260, 60, 36, palette::gold,
+          HAlign::Right);
+
+    GameObject* view = e.createObject("List", body);
+    view->rect().stretch(0, 0, 0, 80);
+    auto* sv = view->addComponent<ScrollView>();
+    GameObject* contain = e.createObject("ScrollContain", view);
+    contain->rect().anchorMin = {0, 1};
+    contain->rect().anchorMax = {1, 1};
+    contain->rect().pivot = {0.5f, 1};
+    contain->rect().sizeDelta = {0, 20};
+    sv->content = contain;
+
+    GameObject* lists = e.createObject("Scrolllist", body);
+    lists->rect().stretch();
+    auto* list = lists->addComponent<Scrolllist>();
+    list->ScrollContain = contain;
+    list->LoadingText = &notice(e, body, "LoadingText", "Loading...")->gameObject();
+
+    auto* hs = lists->addComponent<HSController>();
+    hs->_NoConnection = &notice(e, body, "NoConnection", "No connection.\nCheck your network.")
+                             ->gameObject();
+    hs->_NoServer = &notice(e, body, "NoServer", "No score server is set.")->gameObject();
+    std::string base = scoreServer(settings);
+    if (!base.empty()) {
+        hs->addScoreURL = base + "/ZorvaniCloud/data/addscore.php?";
+        hs->highscoreURL = base + "/ZorvaniCloud/data/display.php";
+    }
+    hs->secretKey = settings.get("hashSecret");
+}
+
+void buildScorePost(Engine& e, GameObject* parent, const Settings& settings) {
+    GameObject* o = e.createObject("HSController", parent);
+    auto* hs = o->addComponent<HSController>();
+    hs->pearlreseticin = true;
+    std::string base = scoreServer(settings);
+    if (!base.empty()) {
+        hs->addScoreURL = base + "/ZorvaniCloud/data/addscore.php?";
+        hs->highscoreURL = base + "/ZorvaniCloud/data/display.php";
+    }
+    hs->secretKey = settings.get("hashSecret");
+}
+
+void addAutoCloudSave(GameObject* game, const Settings& settings) {
+    game->addComponent<AutoCloudSave>()->cloudUrl = settings.get("cloudUrl");
+}
+
+GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& settings) {
+    GameObject* panel = fill(e, menu, "CloudPanel");
+    Image* bg = image(panel, palette::panel, Image::Shape::Rounded, 44);
+    bg->gradientTo = Color::hex(0x1E1840);
+    bg->border = palette::sky.withAlpha(220);
+    bg->borderWidth = 4;
+    auto* z = panel->addComponent<ZeltCloudData>();
+    z->cloudUrl = settings.get("cloudUrl");
+
+    Text* title = label(e, panel, "Title", "Cloud Save", 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
+    title->bold = true;
+    title->outline = palette::ink;
+    label(e, panel, "Hint", "Upload your lab under an id and a 4-character PIN, then load it on any device.",
+          0.5f, 1, 0, -200, 860, 120, 38);
+
+    auto field = [&](const char* name, const char* caption, const char* hint, float y) {
+        label(e, panel, std::string(name) + "Label", caption, 0.5f, 1, -200, y, 460, 60, 38,
+              palette::gold, HAlign::Left);
+        GameObject* box = node(e, panel, name, 0.5f, 1, 0, y - 110, 860, 144);
+        image(box, palette::cream, Image::Shape::Rounded, 24);
+        auto* f = box->addComponent<InputField>();
+        f->placeholder = hint;
+        f->characterLimit = 24;
+        return f;
+    };
+    z->idarea = field("IdField", "Player id", "your id", -300);
+    z->pinarea = field("PinField", "PIN", "4 characters", -560);
+    z->pinarea->characterLimit = 8;
+
+    z->savebtn = button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150,
+                        palette::mint);
+    z->savebtn->bind("ZeltCloudData.Upld", [z] { z->Upld(); });
+    z->loadbtn = button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400, 150,
+                        palette::gold);
+    z->loadbtn->bind("ZeltCloudData.Downld", [z] { z->Downld(); });
+
+    auto status = [&](const char* name, const char* s, Color c) {
+        Text* t = label(e, panel, name, s, 0.5f, 1, 0, -1060, 860, 100, 42, c);
+        t->bold = true;
+        t->gameObject().setActive(false);
+        return &t->gameObject();
+    };
+    z->loading = status("loading", "Working...", palette::cream);
+    z->Saved = status("Saved", "Saved to the cloud!", palette::mint);
+    z->wrong = status("wrong", "Something went wrong. Try again.", palette::coral);
+    z->noServer = status("NoServer", "No cloud server is set.", palette::coral);
+
+    Button* back = button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral);
+    back->bind("MenuSettings.closecloud", [panel] { panel->setActive(false); });
+    panel->setActive(false);
+    return panel;
+}
+
+}  // namespace qm
