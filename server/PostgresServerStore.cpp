@@ -90,8 +90,8 @@ public:
                 limit);
             std::vector<ScoreRow> out;
             for (const auto& row : r)
-                out.push_back({row[0].as<int64_t>(), row[1].as<std::string>(),
-                               row[2].as<double>(), row[3].as<std::string>()});
+                out.push_back({row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<double>(),
+                               row[3].as<std::string>()});
             return out;
         });
     }

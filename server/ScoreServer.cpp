@@ -1,14 +1,16 @@
 #include "ScoreServer.h"
 
+#include <netinet/in.h>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <map>
 
 #include "platform/net/Md5.h"
@@ -81,9 +83,8 @@ bool validName(const std::string& name) {
            name.find(';') == std::string::npos;
 }
 
-bool hashMatches(const std::string& name, const std::string& score,
-                 const std::string& scorestring, const std::string& secret,
-                 const std::string& hash) {
+bool hashMatches(const std::string& name, const std::string& score, const std::string& scorestring,
+                 const std::string& secret, const std::string& hash) {
     std::string want = md5Hex(name + score + scorestring + secret);
     return hash.size() == want.size() && CRYPTO_memcmp(hash.data(), want.data(), want.size()) == 0;
 }
@@ -198,47 +199,73 @@ ScoreServer::ScoreServer(ServerOptions o, std::unique_ptr<ServerStore> store,
         res.set_content(*data, "application/octet-stream");
     });
 
-    s.Get("/ZorvaniCloud/data/addscore.php", [&im, st](const httplib::Request& req,
-                                                       httplib::Response& res) {
-        const std::string uid = req.get_param_value("uniqueID");
-        const std::string name = req.get_param_value("name");
-        const std::string score = req.get_param_value("score");
-        const std::string scorestring = req.get_param_value("scorestring");
-        const std::string hash = req.get_param_value("hash");
-        if (!allOf(uid, "0123456789") || uid.size() > 9)
-            return im.refuse(req, res, 400, "bad uniqueID");
-        int64_t id = std::strtoll(uid.c_str(), nullptr, 10);
-        if (id < 1 || id > 999999998) return im.refuse(req, res, 400, "bad uniqueID");
-        if (!validName(name)) return im.refuse(req, res, 400, "bad name");
-        char* end = nullptr;
-        double value = std::strtod(score.c_str(), &end);
-        if (score.empty() || score.size() > 32 || end != score.c_str() + score.size() ||
-            !std::isfinite(value) || value < 0)
-            return im.refuse(req, res, 400, "bad score");
-        if (!allOf(scorestring, "0123456789.MBT") || scorestring.size() > 16)
-            return im.refuse(req, res, 400, "bad scorestring");
-        if (!allOf(hash, "0123456789abcdef") || hash.size() != 32)
-            return im.refuse(req, res, 400, "bad hash");
-        if (!hashMatches(name, score, scorestring, im.opt.secret, hash))
-            return im.refuse(req, res, 403, "hash does not match");
-        st->putScore({id, name, value, scorestring});
-        res.set_content("ok\n", "text/plain");
-    });
-    s.Get("/ZorvaniCloud/data/display.php", [st](const httplib::Request& req,
-                                                 httplib::Response& res) {
-        // The third field: "9999" on the asking player's own row, else the row's full score.
-        int64_t me = std::strtoll(req.get_param_value("uniqueID").c_str(), nullptr, 10);
-        std::string out;
-        for (const ScoreRow& r : st->topScores(100)) {
-            char full[32];
-            std::snprintf(full, sizeof full, "%.0f", r.score);
-            out += r.name + ";" + r.scorestring + ";" + (r.uid == me ? "9999" : full) + ";";
-        }
-        res.set_content(out, "text/plain; charset=utf-8");
-    });
+    s.Get("/ZorvaniCloud/data/addscore.php",
+          [&im, st](const httplib::Request& req, httplib::Response& res) {
+              const std::string uid = req.get_param_value("uniqueID");
+              const std::string name = req.get_param_value("name");
+              const std::string score = req.get_param_value("score");
+              const std::string scorestring = req.get_param_value("scorestring");
+              const std::string hash = req.get_param_value("hash");
+              if (!allOf(uid, "0123456789") || uid.size() > 9)
+                  return im.refuse(req, res, 400, "bad uniqueID");
+              int64_t id = std::strtoll(uid.c_str(), nullptr, 10);
+              if (id < 1 || id > 999999998) return im.refuse(req, res, 400, "bad uniqueID");
+              if (!validName(name)) return im.refuse(req, res, 400, "bad name");
+              char* end = nullptr;
+              double value = std::strtod(score.c_str(), &end);
+              if (score.empty() || score.size() > 32 || end != score.c_str() + score.size() ||
+                  !std::isfinite(value) || value < 0)
+                  return im.refuse(req, res, 400, "bad score");
+              if (!allOf(scorestring, "0123456789.MBT") || scorestring.size() > 16)
+                  return im.refuse(req, res, 400, "bad scorestring");
+              if (!allOf(hash, "0123456789abcdef") || hash.size() != 32)
+                  return im.refuse(req, res, 400, "bad hash");
+              if (!hashMatches(name, score, scorestring, im.opt.secret, hash))
+                  return im.refuse(req, res, 403, "hash does not match");
+              st->putScore({id, name, value, scorestring});
+              res.set_content("ok\n", "text/plain");
+          });
+    s.Get("/ZorvaniCloud/data/display.php",
+          [st](const httplib::Request& req, httplib::Response& res) {
+              // The third field: "9999" on the asking player's own row, else the row's full score.
+              int64_t me = std::strtoll(req.get_param_value("uniqueID").c_str(), nullptr, 10);
+              std::string out;
+              for (const ScoreRow& r : st->topScores(100)) {
+                  char full[32];
+                  std::snprintf(full, sizeof full, "%.0f", r.score);
+                  out += r.name + ";" + r.scorestring + ";" + (r.uid == me ? "9999" : full) + ";";
+              }
+              res.set_content(out, "text/plain; charset=utf-8");
+          });
 }
 
 ScoreServer::~ScoreServer() = default;
+
+namespace {
+// The HTTP library listens with a queue of 5 pending connections, so a burst of clients
+// has its connection attempts dropped and retried a second later. Listening again on the
+// same socket widens the queue (Linux keeps the socket and takes the new length).
+void widenBacklogOf(int port) {
+    for (int fd = 3; fd < 1024; ++fd) {
+        int listening = 0;
+        socklen_t len = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening)
+            continue;
+        sockaddr_storage addr{};
+        socklen_t alen = sizeof addr;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &alen) != 0) continue;
+        int p = addr.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port)
+                : addr.ss_family == AF_INET6
+                    ? ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port)
+                    : -1;
+        if (p == port) ::listen(fd, 1024);
+    }
+}
+}  // namespace
+
+void ScoreServer::widenBacklog(int port) {
+    widenBacklogOf(port);
+}
 
 int ScoreServer::bind() {
     if (!impl_->svr->is_valid()) {
@@ -251,7 +278,11 @@ int ScoreServer::bind() {
     } else if (!impl_->svr->bind_to_port(impl_->opt.host, port)) {
         port = -1;
     }
-    if (port < 0) impl_->line("cannot listen on " + impl_->opt.host);
+    if (port < 0) {
+        impl_->line("cannot listen on " + impl_->opt.host);
+        return port;
+    }
+    widenBacklog(port);
     return port;
 }
 

@@ -50,6 +50,7 @@ public:
     ServerStore& store() { return *store_; }
 
 private:
+    void widenBacklog(int port);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<ServerStore> store_;
@@ -59,8 +60,7 @@ private:
 bool validTag(const std::string& tag);
 bool validName(const std::string& name);
 // MD5 hex of name + score + scorestring + secret, compared in constant time.
-bool hashMatches(const std::string& name, const std::string& score,
-                 const std::string& scorestring, const std::string& secret,
-                 const std::string& hash);
+bool hashMatches(const std::string& name, const std::string& score, const std::string& scorestring,
+                 const std::string& secret, const std::string& hash);
 
 }  // namespace qm::server

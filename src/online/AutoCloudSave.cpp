@@ -16,8 +16,9 @@ void AutoCloudSave::SaveCloud() {
 
 Routine AutoCloudSave::upload() {
     SaveStore& s = engine().save();
-    WebTransfer web(engine().http(), ZeltCloudData::address(cloudUrl, s.getString("Cloudidvariable"),
-                                                            s.getString("Cloudpinvariable")));
+    WebTransfer web(engine().http(),
+                    ZeltCloudData::address(cloudUrl, s.getString("Cloudidvariable"),
+                                           s.getString("Cloudpinvariable")));
     HttpResult up = co_await transfer(web.upload(s));
     HttpResult down = co_await transfer(web.download());
     // The round trip only checks that the copy arrived: replacing the open save under the

@@ -77,8 +77,7 @@ void HSController::GetScores() {
 Routine HSController::post() {
     updateOnlineHighscoreData();
     HttpResult r = co_await transfer(engine().http().get(postAddress()));
-    if (r.error)
-        engine().log().write("There was an error posting the high score: " + r.text);
+    if (r.error) engine().log().write("There was an error posting the high score: " + r.text);
 }
 
 Routine HSController::fetch() {

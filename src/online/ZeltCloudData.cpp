@@ -52,8 +52,8 @@ void ZeltCloudData::start() {
 }
 
 void ZeltCloudData::update(float) {
-    bool ready = !idarea->text().empty() && !pinarea->text().empty() &&
-                 characters(pinarea->text()) == 4;
+    bool ready =
+        !idarea->text().empty() && !pinarea->text().empty() && characters(pinarea->text()) == 4;
     if (ready) {
         if (idarea->text() != lower(idarea->text())) idarea->setText(lower(idarea->text()));
         if (pinarea->text() != lower(pinarea->text())) pinarea->setText(lower(pinarea->text()));

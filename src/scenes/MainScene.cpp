@@ -352,8 +352,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildScorePost(e, pearls.body, settings);
     GameObject* cloud = buildCloudPanel(e, menu.root, settings);
     // Until the settings menu is built, the menu opens the cloud panel with its own button.
-    Button* open = button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150,
-                          palette::sky);
+    Button* open =
+        button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150, palette::sky);
     open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);

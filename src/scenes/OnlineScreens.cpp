@@ -35,18 +35,17 @@ GameObject* scoreEntry(Engine& e, GameObject* parent) {
     bg->borderWidth = 2;
     GameObject* posBox = node(e, row, "PositionBox", 0, 0.5f, 75, 0, 130, 130);
     text(fill(e, posBox, "ScorePosition"), "1", 52, palette::cream)->bold = true;
-    GameObject* king = buildIcon(e, posBox, "star", 0, 6, 46, 0.5f, 1);
+    GameObject* king = buildIcon(e, posBox, "star", 0, -20, 36, 0.5f, 1);
     king->setName("King");
     king->setActive(false);
-    GameObject* nameBox = node(e, row, "NameBox", 0, 0.5f, 370, 0, 430, 110);
+    GameObject* nameBox = node(e, row, "NameBox", 0, 0.5f, 345, 0, 370, 110);
     text(fill(e, nameBox, "ScoreText"), "", 40, palette::cream, HAlign::Left);
-    GameObject* repBox = node(e, row, "RepBox", 0, 0.5f, 695, 0, 200, 100);
+    GameObject* repBox = node(e, row, "RepBox", 0, 0.5f, 625, 0, 180, 100);
     text(fill(e, repBox, "RepKac"), "", 36, palette::sky);
-    GameObject* scoreBox = node(e, row, "ScoreBox", 1, 0.5f, -60, 0, 100, 100);
+    GameObject* scoreBox = node(e, row, "ScoreBox", 1, 0.5f, -105, 0, 180, 100);
     Text* s = text(fill(e, scoreBox, "Score"), "", 40, palette::gold, HAlign::Right);
     s->bold = true;
-    scoreBox->rect().sizeDelta.x = 0;  // the score text sits in the row's right end
-    scoreBox->findChild("Score")->rect().stretch(-150, 0, 0, 0);
+    s->wrap = false;
     return row;
 }
 
@@ -73,7 +72,7 @@ void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
     GameObject* head = node(e, body, "Header", 0.5f, 1, 0, -35, kRowWidth, 70);
     label(e, head, "Rank", "#", 0, 0.5f, 75, 0, 130, 60, 36, palette::gold);
     label(e, head, "Name", "Name", 0, 0.5f, 370, 0, 430, 60, 36, palette::gold, HAlign::Left);
-    label(e, head, "Score", "Reputation", 1, 0.5f, -130, 0, 260, 60, 36, palette::gold,
+    label(e, head, "Score", "Reputation", 1, 0.5f, -145, 0, 260, 60, 36, palette::gold,
           HAlign::Right);
 
     GameObject* view = e.createObject("List", body);
@@ -93,8 +92,8 @@ void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
     list->LoadingText = &notice(e, body, "LoadingText", "Loading...")->gameObject();
 
     auto* hs = lists->addComponent<HSController>();
-    hs->_NoConnection = &notice(e, body, "NoConnection", "No connection.\nCheck your network.")
-                             ->gameObject();
+    hs->_NoConnection =
+        &notice(e, body, "NoConnection", "No connection.\nCheck your network.")->gameObject();
     hs->_NoServer = &notice(e, body, "NoServer", "No score server is set.")->gameObject();
     std::string base = scoreServer(settings);
     if (!base.empty()) {
@@ -129,11 +128,13 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     auto* z = panel->addComponent<ZeltCloudData>();
     z->cloudUrl = settings.get("cloudUrl");
 
-    Text* title = label(e, panel, "Title", "Cloud Save", 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
+    Text* title =
+        label(e, panel, "Title", "Cloud Save", 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
     title->bold = true;
     title->outline = palette::ink;
-    label(e, panel, "Hint", "Upload your lab under an id and a 4-character PIN, then load it on any device.",
-          0.5f, 1, 0, -200, 860, 120, 38);
+    label(e, panel, "Hint",
+          "Upload your lab under an id and a 4-character PIN, then load it on any device.", 0.5f, 1,
+          0, -200, 860, 120, 38);
 
     auto field = [&](const char* name, const char* caption, const char* hint, float y) {
         label(e, panel, std::string(name) + "Label", caption, 0.5f, 1, -200, y, 460, 60, 38,
@@ -149,11 +150,11 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->pinarea = field("PinField", "PIN", "4 characters", -560);
     z->pinarea->characterLimit = 8;
 
-    z->savebtn = button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150,
-                        palette::mint);
+    z->savebtn =
+        button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150, palette::mint);
     z->savebtn->bind("ZeltCloudData.Upld", [z] { z->Upld(); });
-    z->loadbtn = button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400, 150,
-                        palette::gold);
+    z->loadbtn =
+        button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400, 150, palette::gold);
     z->loadbtn->bind("ZeltCloudData.Downld", [z] { z->Downld(); });
 
     auto status = [&](const char* name, const char* s, Color c) {
@@ -167,7 +168,8 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->wrong = status("wrong", "Something went wrong. Try again.", palette::coral);
     z->noServer = status("NoServer", "No cloud server is set.", palette::coral);
 
-    Button* back = button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral);
+    Button* back =
+        button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral);
     back->bind("MenuSettings.closecloud", [panel] { panel->setActive(false); });
     panel->setActive(false);
     return panel;

@@ -13,9 +13,9 @@
 namespace qm {
 
 struct HttpOptions {
-    std::string caFile;             // empty: the system's trusted certificates
-    long connectTimeoutMs = 5000;   // reaching the server
-    long totalTimeoutMs = 15000;    // the whole request
+    std::string caFile;            // empty: the system's trusted certificates
+    long connectTimeoutMs = 5000;  // reaching the server
+    long totalTimeoutMs = 15000;   // the whole request
     size_t maxResponseBytes = 4u << 20;
     int workers = 4;
 };

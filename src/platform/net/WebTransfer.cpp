@@ -56,8 +56,7 @@ Future<HttpResult> WebTransfer::download() {
 namespace {
 
 // Writes the bytes beside the save and checks them there; the caller removes the file.
-bool writeAndCheck(const std::string& bytes, const fs::path& tmp,
-                   std::string* why) {
+bool writeAndCheck(const std::string& bytes, const fs::path& tmp, std::string* why) {
     removeWithSideFiles(tmp);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
