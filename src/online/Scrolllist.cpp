@@ -7,7 +7,8 @@ namespace qm {
 
 namespace {
 constexpr Color kYellow{255, 214, 64};
-constexpr Color kRed{255, 72, 72};
+// Light enough to read on the row background.
+constexpr Color kRed{255, 120, 120};
 
 Text* textOf(GameObject* o) {
     return o ? o->getComponentInChildren<Text>(true) : nullptr;

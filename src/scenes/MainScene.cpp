@@ -354,6 +354,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     // Until the settings menu is built, the menu opens the cloud panel with its own button.
     Button* open =
         button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150, palette::sky);
+    open->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);

@@ -49,6 +49,12 @@ GameObject* scoreEntry(Engine& e, GameObject* parent) {
     return row;
 }
 
+// Dark label on the light button colours, so it reads.
+Button* darkLabel(Button* b) {
+    b->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    return b;
+}
+
 Text* notice(Engine& e, GameObject* body, const std::string& name, const std::string& s) {
     GameObject* o = node(e, body, name, 0.5f, 0.5f, 0, 0, 860, 200);
     Text* t = text(o, s, 44, palette::cream);
@@ -150,11 +156,11 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->pinarea = field("PinField", "PIN", "4 characters", -560);
     z->pinarea->characterLimit = 8;
 
-    z->savebtn =
-        button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150, palette::mint);
+    z->savebtn = darkLabel(
+        button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150, palette::mint));
     z->savebtn->bind("ZeltCloudData.Upld", [z] { z->Upld(); });
-    z->loadbtn =
-        button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400, 150, palette::gold);
+    z->loadbtn = darkLabel(button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400,
+                                  150, palette::gold));
     z->loadbtn->bind("ZeltCloudData.Downld", [z] { z->Downld(); });
 
     auto status = [&](const char* name, const char* s, Color c) {
@@ -168,8 +174,8 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->wrong = status("wrong", "Something went wrong. Try again.", palette::coral);
     z->noServer = status("NoServer", "No cloud server is set.", palette::coral);
 
-    Button* back =
-        button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral);
+    Button* back = darkLabel(
+        button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral));
     back->bind("MenuSettings.closecloud", [panel] { panel->setActive(false); });
     panel->setActive(false);
     return panel;

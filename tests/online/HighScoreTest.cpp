@@ -115,8 +115,8 @@ TEST_F(HighScoreTest, TheListMarksTheLeaderAndThePlayersOwnRow) {
     EXPECT_EQ(name1->text, "me");
     EXPECT_EQ(rowText(0, "ScoreBox/Score")->text, "3.000M");
     EXPECT_EQ(rowText(0, "RepBox/RepKac")->text, "9999");
-    EXPECT_EQ(pos1->color, Color(255, 72, 72));
-    EXPECT_EQ(name1->color, Color(255, 72, 72));
+    EXPECT_EQ(pos1->color, Color(255, 120, 120));
+    EXPECT_EQ(name1->color, Color(255, 120, 120));
     EXPECT_TRUE(contain->child(0)->findPath("PositionBox/King")->activeSelf());
     EXPECT_EQ(rowText(1, "NameBox/ScoreText")->text, "zed");
     EXPECT_EQ(rowText(1, "RepBox/RepKac")->text, "2000");

@@ -369,7 +369,7 @@ size_t Engine::routinesAwaitingTransfer() const {
     size_t n = 0;
     for (auto* list : {&routines_, &newRoutines_})
         for (auto& r : *list)
-            if (!r.dead && r.h && r.h.promise().kind == WaitKind::Until) ++n;
+            if (r && !r->dead && r->h && r->h.promise().kind == WaitKind::Until) ++n;
     return n;
 }
 

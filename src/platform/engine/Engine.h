@@ -49,7 +49,7 @@ struct EngineServices {
     SaveStore* prefs = nullptr;
     AudioBackend* audio = nullptr;
     AdClient* ads = nullptr;  // may be absent: no video ever loads
-    Http* http = nullptr;  // empty: every request fails at once
+    Http* http = nullptr;     // empty: every request fails at once
 };
 
 class Engine {
