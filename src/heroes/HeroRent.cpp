@@ -44,6 +44,10 @@ void HeroRent::awake() {
 }
 
 void HeroRent::start() {
+    // Cards read their hero a moment later; until then neither button may act on the
+    // card's built-in state (a created hero would show as one to buy).
+    if (satinAlbtn) satinAlbtn->interactable = false;
+    if (upgradebtn) upgradebtn->interactable = false;
     startRoutine(StartLoad());
 }
 
@@ -180,9 +184,12 @@ void HeroRent::Texts() {
 void HeroRent::SatinAlThis() {
     using G = GameManager;
     // One hero at a time is under creation or active, premium heroes included.
-    if (fiyat > G::_Para || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
+    if (!started || fiyat > G::_Para || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0)
+        return;
     SaveStore& s = engine().save();
     const std::string n = std::to_string(KarakterNo);
+    // A created hero is made for good; it is never bought and created again.
+    if (s.getInt("KarakterYaratilmis" + n) == 1) return;
     G::_Para -= fiyat;
     storeDouble(s, "YeniPara", G::_Para);
     G::SonYaratilanKarakterFiyati = fiyat;
@@ -225,7 +232,8 @@ void HeroRent::SatinAlThis() {
 
 void HeroRent::UpgradeThis() {
     using G = GameManager;
-    if (upgradeCashKac > G::_Para) return;
+    // Before the card has read its level, the price is not the real one.
+    if (!started || upgradeCashKac > G::_Para) return;
     G::_Para -= upgradeCashKac;
     storeDouble(engine().save(), "YeniPara", G::_Para);
     upgradekac += 1;

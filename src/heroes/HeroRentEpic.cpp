@@ -70,6 +70,8 @@ void HeroRentEpic::SatinAl(Gem g) {
     if (c < fiyat || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
     SaveStore& s = engine().save();
     const std::string n = std::to_string(KarakterNo);
+    // A created hero is made for good; it is never bought and created again.
+    if (s.getInt("KarakterYaratilmis" + n) == 1) return;
     c -= fiyat;
     s.setInt(gemKey(g), c);
     G::KahramanYaratiliyor = true;

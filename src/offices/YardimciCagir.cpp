@@ -79,7 +79,8 @@ void YardimciCagir::TextFiyat() {
 }
 
 void YardimciCagir::update(float dt) {
-    if (_hire) _hire->interactable = yardimcifiyati <= GameManager::_Para;
+    // Before the list has read its price, the price is not the stored one: no hire.
+    if (_hire) _hire->interactable = Haziriz && yardimcifiyati <= GameManager::_Para;
     if (Haziriz && !closeready && Yardimcicontentcocuk >= KayitliYardimcicocuk) {
         if (_closebtn) _closebtn->setActive(true);
         closeready = true;
@@ -96,8 +97,9 @@ void YardimciCagir::update(float dt) {
 
 void YardimciCagir::YeniYardimciGonder() {
     const int32_t kept = KayitliYardimcicocuk - SilinmisYardimciSayisi;
-    if (yardimcifiyati > GameManager::_Para || kept >= MaxYardimci) return;
+    if (!Haziriz || yardimcifiyati > GameManager::_Para || kept >= MaxYardimci) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     GameManager::_Para -= yardimcifiyati;
     storeDouble(s, "YeniPara", GameManager::_Para);
     KayitliYardimcicocuk += 1;

@@ -102,6 +102,28 @@ expect active:Kilit1 == false
     EXPECT_EQ(second.rc, 0) << second.out;
 }
 
+TEST_F(TwoRuns, ACreatedHeroCannotBeBoughtAgainWhileTheHeroListLoads) {
+    auto first = play(std::string(kBoot) + R"(set key:KarakterYaratilmis1 1
+set key:SatinAlinmisKarakter1 1
+set key:UpgradeKacKarakter1 1
+set key:YaratilanToplamKarakter 1
+set key:YaratilanKarakter 1
+quit
+)");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    // Hero 1's card reads itself 0.02 s after the list opens: not bought again meanwhile.
+    auto second = play(std::string(kBoot) + "tap @BottomButtons.RentHero\n" +
+                       "expect interactable:@HeroRent.SatinAlThis[1] != true\n" +
+                       R"(tap @HeroRent.SatinAlThis[1]
+run 2
+expect GameManager._Para == 15000
+expect key:SatinAlinanKarakter == 0
+expect key:KarakterYaratiliyor == 0
+expect GameManager.KahramanYaratiliyor == false
+)");
+    EXPECT_EQ(second.rc, 0) << second.out;
+}
+
 // A created hero and a hired helper, both in office 1; office 2 bought and empty.
 class Staffed : public TwoRuns {
 protected:
