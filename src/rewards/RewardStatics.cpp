@@ -11,6 +11,7 @@ namespace qm {
 
 void registerRewardStatics(StaticRegistry& r) {
     r.add("HangiChestAciliyor.ChestNum", &HangiChestAciliyor::ChestNum, int32_t(0));
+    r.add("PearlShopUi.alinacakPearl", &PearlShopUi::alinacakPearl, int64_t(0));
     r.add("PearlShopUi.idleEarningPearlYuzde", &PearlShopUi::idleEarningPearlYuzde, int32_t(0));
     r.add("PearlShopUi.clickEarningPearlYuzde", &PearlShopUi::clickEarningPearlYuzde, int32_t(0));
     r.add("PearlShopUi.powerupPearlYuzde", &PearlShopUi::powerupPearlYuzde, int32_t(0));

@@ -40,6 +40,21 @@ void loadStory(const std::filesystem::path& file, std::vector<StoryCard>& out,
     }
 }
 
+void loadPearls(const std::filesystem::path& file, std::vector<PearlCard>& out,
+                std::vector<std::string>& errors) {
+    // The four cards in screen order, each kind once.
+    static const std::vector<std::string> kinds = {"idle", "tap", "powerup", "reputation"};
+    ContentFile f = ContentFile::load(file, errors);
+    f.expectCount(kinds.size(), true);
+    for (size_t i = 0; i < f.size() && i < kinds.size(); ++i) {
+        PearlCard c;
+        c.kind = f.choice(i, "kind", {kinds[i]});
+        c.birim = f.integer(i, "birim", 1, 1000);
+        c.pearl = f.integer(i, "pearl", 1, 1000000000);
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 bool GameContent::load(const std::filesystem::path& contentDir, GameContent& out,
@@ -50,6 +65,7 @@ bool GameContent::load(const std::filesystem::path& contentDir, GameContent& out
     loadOfficeContent(contentDir, out.offices, errors);
     loadLabContent(contentDir, out.lab, errors);
     loadHeroContent(contentDir, out.heroes, errors);
+    loadPearls(contentDir / "pearls.json", out.pearls, errors);
     return errors.size() == before;
 }
 

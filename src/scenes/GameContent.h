@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,12 +14,20 @@ struct StoryCard {
     std::string title, text, art;
 };
 
+// One pearl bonus card: its kind, percent per upgrade and base price in pearls.
+struct PearlCard {
+    std::string kind;  // "idle", "tap", "powerup", "reputation"
+    int32_t birim = 0;
+    int32_t pearl = 0;
+};
+
 // Everything the game reads from content/*.json, checked once at start.
 struct GameContent {
     std::vector<StoryCard> story;
     OfficeContent offices;
     LabContent lab;
     HeroContent heroes;
+    std::vector<PearlCard> pearls;
 
     // Loads and checks every content file; false when any error was added (the game must
     // not start then). All files are checked, so one run reports every fault.

@@ -356,6 +356,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
         button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150, palette::sky);
     open->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
+    buildPearlShop(e, pearls.root, pearls.body, content);
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);
 

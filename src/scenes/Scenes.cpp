@@ -13,6 +13,7 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
                     [&content, &settings](Engine& en) { buildMainScene(en, content, settings); });
     e.registerScene("CharacterRent", [](Engine& en) { buildCharacterRentScene(en); });
     e.registerScene("MinionShop", [](Engine& en) { buildMinionShopScene(en); });
+    e.registerScene("PearlResetLoad", [](Engine& en) { buildPearlResetScene(en); });
 }
 
 }  // namespace qm

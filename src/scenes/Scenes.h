@@ -25,6 +25,10 @@ void buildBlueprintShop(Engine& e, GameObject* panel, const GameContent& content
 void buildOfficeScreen(Engine& e, GameObject* panel,
                        const GameContent& content);                            // OfficeScreen.cpp
 void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  // HeroScreens.cpp
+// The pearl screen: its component on the panel's root, the cards in its body.
+void buildPearlShop(Engine& e, GameObject* root, GameObject* body,
+                    const GameContent& content);  // PearlScreens.cpp
+void buildPearlResetScene(Engine& e);             // PearlScreens.cpp
 
 // Resources (made by path at run time) of each subsystem.
 void registerLabResources(Engine& e, const GameContent& content);
