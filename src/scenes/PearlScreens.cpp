@@ -70,13 +70,14 @@ void card(Engine& e, GameObject* body, const PearlCard& c, size_t i) {
     buildIcon(e, disc, iconOf(c.kind), 0, 0, 100, 0.5f, 0.5f);
     GameObject* lv = node(e, disc, "Count", 1, 0, -10, 10, 64, 64);
     deco(lv, palette::gold, Image::Shape::Circle);
-    shop->_upgkac = text(lv, "0", 36, palette::ink);
+    shop->_upgkac = text(fill(e, lv, "Text"), "0", 36, palette::ink);
     shop->_upgkac->bold = true;
 
-    shop->_yuzdekac =
-        label(e, row, "Total", "", 0, 1, 180 + 270, -60, 540, 90, 38, palette::cream, HAlign::Left);
+    shop->_yuzdekac = label(e, row, "Total", "", 0, 1, 175 + 290, -62, 580, 104, 38, palette::cream,
+                            HAlign::Left);
+    shop->_yuzdekac->bestFit = false;  // two lines rather than a smaller font
     shop->_birimkac =
-        label(e, row, "Step", "", 0, 0, 180 + 270, 55, 540, 70, 36, palette::mint, HAlign::Left);
+        label(e, row, "Step", "", 0, 0, 175 + 290, 40, 580, 60, 36, palette::mint, HAlign::Left);
 
     Button* up = bigButton(e, row, "UpgradeButton", "", 1, 0.5f, -140, 0, 250, 170, kPearlPink,
                            Color::hex(0xA8467A));
@@ -127,7 +128,7 @@ void buildPearlShop(Engine& e, GameObject* root, GameObject* body, const GameCon
     ui->_resettexttoblue = text(node(e, box, "ResetText", 0, 0.5f, 160 + 270, 0, 540, 180), "", 36,
                                 palette::cream, HAlign::Left);
     Button* reset = bigButton(e, box, "ResetButton", "RESET", 1, 0.5f, -140, 0, 250, 160,
-                              palette::gold, Color::hex(0xC98F1E));
+                              palette::gold, Color::hex(0xE8B03A));
     reset->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     reset->bind("PearlShopUi.ResetArea", [ui] { ui->ResetArea(); });
     ui->restarbtn = reset;

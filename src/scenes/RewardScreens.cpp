@@ -22,7 +22,7 @@ Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, floa
 // One reward picture of the popup: a large icon, a "10x" badge where it applies, a caption.
 GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* icon,
                     const char* badge, const char* caption, Color accent) {
-    GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 120, 760, 520);
+    GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 90, 760, 520);
     Image* bg = deco(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
     bg->border = accent.withAlpha(220);
     bg->borderWidth = 4;
@@ -45,18 +45,21 @@ GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* 
 }  // namespace
 
 GameObject* buildRewardPopup(Engine& e, GameObject* top) {
-    // Centred over the main view, below the bar.
-    GameObject* popup = node(e, top, "RewardPopup", 0.5f, 1, 0, -990, 900, 1180);
-    Image* bg = image(popup, palette::panel, Image::Shape::Rounded, 44);
+    // A screen-sized dimming layer over the main view; the card is its child 0, which also
+    // holds the two buttons, so the pictures (children 1 to 5) draw over the card.
+    GameObject* popup = node(e, top, "RewardPopup", 0.5f, 1, 0, -960, 1080, 1920);
+    image(popup, palette::ink.withAlpha(170), Image::Shape::Rect);  // takes the taps below it
+
+    // Child 0: the card with the two buttons. The watch button shows child 0 until pressed,
+    // then child 1.
+    GameObject* buttons = node(e, popup, "Buttons", 0.5f, 0.5f, 0, -30, 900, 1180);
+    Image* bg = deco(buttons, palette::panel, Image::Shape::Rounded, 44);
     bg->gradientTo = palette::night;
     bg->border = palette::gold.withAlpha(220);
     bg->borderWidth = 5;
-
-    // Child 0: the two buttons. The watch button shows child 0 until pressed, then child 1.
-    GameObject* buttons = fill(e, popup, "Buttons");
     GameObject* watch = node(e, buttons, "Watch", 0.5f, 0, 0, 330, 640, 170);
     Image* wi = image(watch, palette::mint, Image::Shape::Rounded, 40);
-    wi->gradientTo = Color::hex(0x2F9E6E);
+    wi->gradientTo = Color::hex(0x3FBF88);
     wi->border = palette::cream;
     wi->borderWidth = 3;
     watch->addComponent<Button>();
@@ -80,13 +83,13 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     picture(e, popup, "OdulOfis10x", "office", "10x", "Office income for 60 s",
             Color::hex(0x8FA8FF));
 
-    GameObject* head = node(e, popup, "TitleBar", 0.5f, 1, 0, -70, 900, 140);
+    GameObject* head = node(e, popup, "TitleBar", 0.5f, 0.5f, 0, 490, 900, 140);
     Image* hb = deco(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
     hb->gradientTo = Color::hex(0xB8702A);
     Text* tt = text(fill(e, head, "Title", 10), "FREE REWARD", 64, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
-    text(node(e, popup, "Subtitle", 0.5f, 1, 0, -200, 820, 80), "Watch a short video to get:", 44,
+    text(node(e, popup, "Subtitle", 0.5f, 0.5f, 0, 360, 820, 80), "Watch a short video to get:", 44,
          palette::cream);
     popup->setActive(false);
     return popup;

@@ -174,7 +174,7 @@ void LocalAdClient::buildPanel() {
     GameObject* close = box(e, root, "Close", 1, 1, -120, -130, 160, 160);
     auto* ci = close->addComponent<Image>();
     ci->shape = Image::Shape::Circle;
-    ci->color = Color::hex(0xFF7A6B);
+    ci->color = Color::hex(0xB8322A);
     ci->border = Color::hex(0xFFF4DC);
     ci->borderWidth = 4;
     label(box(e, close, "Text", 0.5f, 0.5f, 0, 0, 140, 140), "X", 72, Color::hex(0xFFF4DC));
