@@ -276,9 +276,9 @@ TEST(PearlReset, AResetWithNothingOnOfferStillSpendsTheDiamond) {
     EXPECT_EQ(r.last["Player.maviOz"], "0");
 }
 
-// The game binary on its own data folder, killed after `after` (or run to its end).
-double runKilled(const fs::path& data, const fs::path& script, double after) {
-    auto t0 = std::chrono::steady_clock::now();
+// The game binary on its own data folder, killed `delay` seconds after it has written the
+// marker file (its script's `shot`), or run to its end when the marker never comes.
+void runKilled(const fs::path& data, const fs::path& script, const fs::path& marker, double delay) {
     pid_t pid = fork();
     if (pid == 0) {
         int null = ::open("/dev/null", O_WRONLY);
@@ -288,13 +288,14 @@ double runKilled(const fs::path& data, const fs::path& script, double after) {
               script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (after > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        kill(pid, SIGKILL);
-    }
     int status = 0;
+    for (int i = 0; i < 50000 && !fs::exists(marker); ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+    kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
@@ -304,36 +305,26 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
     auto setup = play(start(140, 5, 2), 1, {}, dir / "saved");
     ASSERT_EQ(setup.rc, 0) << setup.output;
     ASSERT_EQ(storeSnapshot(dir / "saved")["reputation"], "140");
-    // Slow frames around the confirmation stretch the moments before and after it over
-    // more wall time.
-    const std::string open =
-        "run 7\ntap @BottomButtons.PearlShop\nrun 0.2\ntap @PearlShopUi.ResetArea\nfps 1000\n"
-        "run 1\n";
-    const std::string reset = "tap @PearlShopUi.AmSure\nrun 9\nfps 60\nrun 1\n";
-    std::ofstream(dir / "before.qms") << open;
-    std::ofstream(dir / "full.qms") << open + reset;
     auto fresh = [&](const std::string& name) {
         fs::copy(dir / "saved", dir / name, fs::copy_options::recursive);
         return dir / name;
     };
-    // How long the run takes up to the confirmation, and in all (the quickest of three).
-    double tBefore = 1e9, tFull = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        tBefore =
-            std::min(tBefore, runKilled(fresh("b" + std::to_string(i)), dir / "before.qms", 0));
-        tFull = std::min(tFull, runKilled(fresh("f" + std::to_string(i)), dir / "full.qms", 0));
-    }
-    ASSERT_EQ(storeSnapshot(dir / "f0")["PEARL"], "15");
-    ASSERT_GT(tFull, tBefore);
+    // The marker shot comes just before some 50 ms of slow frames, the confirmation, and the
+    // reset scene at the same pace; the boot that follows runs at the normal rate.
+    auto script = [&](const fs::path& marker) {
+        return "run 7\ntap @BottomButtons.PearlShop\nrun 0.2\ntap @PearlShopUi.ResetArea\nshot " +
+               marker.string() +
+               "\nfps 1000\nrun 0.5\ntap @PearlShopUi.AmSure\nrun 3.5\nfps 60\nrun 7\n";
+    };
     std::mt19937 rng(13);
-    // Half the kills around the confirmation, half anywhere in the reset and the boot.
-    std::uniform_real_distribution<double> near(tBefore * 0.2, tBefore * 1.2);
-    std::uniform_real_distribution<double> later(tBefore, tFull);
+    std::uniform_real_distribution<double> after(0, 0.12);
     int untouched = 0, done = 0;
     for (int run = 0; run < 24; ++run) {
         fs::path data = fresh("run" + std::to_string(run));
-        const double when = run % 2 ? later(rng) : near(rng);
-        runKilled(data, dir / "full.qms", when);
+        const fs::path marker = dir / ("marker" + std::to_string(run) + ".png");
+        std::ofstream(data / "reset.qms") << script(marker);
+        const double when = after(rng);
+        runKilled(data, data / "reset.qms", marker, when);
         auto s = storeSnapshot(data);
         const std::string state =
             s["reputation"] + "/" + s["PEARL"] + "/" + s["MaviOz"] + "/" + s["KacPearlRst"];
@@ -342,8 +333,8 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
         else if (state == "0/15/1/1")
             ++done;
         else
-            ADD_FAILURE() << "run " << run << " killed at " << when
-                          << " s: reputation/pearls/blue/resets = " << state;
+            ADD_FAILURE() << "run " << run << " killed " << when
+                          << " s after the marker: reputation/pearls/blue/resets = " << state;
         // The next start agrees with what is stored.
         auto r =
             play("run 7\nprint scene\nprint GameManager._Pearl\nprint GameManager._Reputation\n", 1,
@@ -355,8 +346,7 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
     // Both sides of the confirmation were hit.
     EXPECT_GT(untouched, 0);
     EXPECT_GT(done, 0);
-    std::cout << "kills before the exchange: " << untouched << ", after: " << done
-              << " (confirmation at about " << tBefore << " s of " << tFull << " s)\n";
+    std::cout << "kills before the exchange: " << untouched << ", after: " << done << "\n";
     fs::remove_all(dir);
 }
 
