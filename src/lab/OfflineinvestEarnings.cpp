@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/VideoRewardManager.h"
 #include "state/GameManager.h"
 #include "state/ShortScaleString.h"
 #include "state/Stored.h"
@@ -53,6 +54,8 @@ Routine OfflineinvestEarnings::Check() {
     if (_parasi) _parasi->text = "$" + ShortScaleString::parseDouble(ToplamKazanc, 3, 1000000);
     co_await wait(0.3);
     if (_collectarea) _collectarea->setActive(ToplamKazanc >= 1);
+    if (ToplamKazanc >= 1)
+        if (VideoRewardManager* v = Videos()) v->PrepareVideo();
 }
 
 void OfflineinvestEarnings::Collectit() {
@@ -62,7 +65,34 @@ void OfflineinvestEarnings::Collectit() {
     if (_collectarea) _collectarea->setActive(false);
 }
 
+VideoRewardManager* OfflineinvestEarnings::Videos() const {
+    GameObject* o = engine().find("RewardAdsManager", false);
+    return o && !o->pendingDestroy() ? o->getComponent<VideoRewardManager>() : nullptr;
+}
+
+void OfflineinvestEarnings::update(float) {
+    if (!_collectarea || !_collectarea->activeInHierarchy() || !_collect2xbtn) return;
+    VideoRewardManager* v = Videos();
+    const bool ready = v && v->VideoReady() && !watching_;
+    _collect2xbtn->interactable = ready;
+    if (_collect2xtext) {
+        const char* s = watching_ ? "Watching..." : ready ? "Video: x2" : "No video yet";
+        if (_collect2xtext->text != s) _collect2xtext->text = s;
+    }
+}
+
+// The doubled amount is paid only for a watched video; without one the plain collection
+// stays, so doubling is never free.
 void OfflineinvestEarnings::Collectit2x() {
+    if (collectedCash2 || paraalindi2x || watching_) return;
+    VideoRewardManager* v = Videos();
+    if (!v) return;
+    std::weak_ptr<void> owner = alive_;
+    watching_ = v->ShowFor(
+        owner, [this] { PayTwice(); }, [this] { watching_ = false; });
+}
+
+void OfflineinvestEarnings::PayTwice() {
     collectedCash2 = true;
     if (paraalindi2x) return;
     GameManager::_Para += 2 * ToplamKazanc;

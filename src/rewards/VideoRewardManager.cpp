@@ -108,27 +108,69 @@ void VideoRewardManager::LoadVideo() {
     if (rewardBasedVideo) rewardBasedVideo->loadAd(AdRequest{}, adUnitId);
 }
 
+void VideoRewardManager::StartClient() {
+    AdClient* ads = engine().ads();
+    if (!ads) return;
+    ads->initialize(appId);
+    rewardBasedVideo = &ads->rewardBasedVideo();
+    clientStarted_ = true;
+    RewardBasedVideoAd::Handlers h;
+    h.loaded = [this] { Videoloaded = true; };
+    h.failedToLoad = [this](const std::string&) { Videoloaded = false; };
+    h.rewarded = [this](const AdReward&) {
+        if (borrower_) {
+            auto b = borrower_->owner.lock();
+            if (b && !borrower_->paid) {
+                borrower_->paid = true;  // once per video here too
+                borrower_->rewarded();
+            }
+        } else if (TopShown()) {
+            Oduller();
+        }
+    };
+    h.closed = [this] {
+        engine().log().write("HandleRewardBasedVideoClosed event received");
+        if (borrower_) {
+            auto b = std::move(borrower_);
+            if (b->owner.lock()) b->closed();
+            // That video is gone: load the next one for the offers.
+            Videoloaded = false;
+            startRoutine(RequestVideo(1));
+            return;
+        }
+        MaybeLater();
+    };
+    rewardBasedVideo->setHandlers(std::move(h));
+    LoadVideo();
+}
+
 Routine VideoRewardManager::ClientStart() {
     co_await wait(timerGet * 0.5);
-    if (AdClient* ads = engine().ads()) {
-        ads->initialize(appId);
-        rewardBasedVideo = &ads->rewardBasedVideo();
-        RewardBasedVideoAd::Handlers h;
-        h.loaded = [this] { Videoloaded = true; };
-        h.failedToLoad = [this](const std::string&) { Videoloaded = false; };
-        h.rewarded = [this](const AdReward&) {
-            if (TopShown()) Oduller();
-        };
-        h.closed = [this] {
-            engine().log().write("HandleRewardBasedVideoClosed event received");
-            MaybeLater();
-        };
-        rewardBasedVideo->setHandlers(std::move(h));
-        LoadVideo();
-    }
+    StartClient();
     Draw();
     internetgerigeldi = false;
     engine().log().write("YAVAS OL rewardnum:" + std::to_string(RewardNum));
+}
+
+void VideoRewardManager::PrepareVideo() {
+    if (!clientStarted_)
+        StartClient();
+    else if (!VideoReady())
+        LoadVideo();
+}
+
+bool VideoRewardManager::VideoReady() const {
+    return rewardBasedVideo && rewardBasedVideo->isLoaded();
+}
+
+bool VideoRewardManager::ShowFor(std::weak_ptr<void> owner, std::function<void()> rewarded,
+                                 std::function<void()> closed) {
+    if (!VideoReady() || borrower_) return false;
+    borrower_ = std::make_unique<Borrower>(
+        Borrower{std::move(owner), std::move(rewarded), std::move(closed), false});
+    rewardBasedVideo->show();
+    engine().log().write("AD SHOWıNGGG");
+    return true;
 }
 
 Routine VideoRewardManager::RequestVideo(float seconds) {

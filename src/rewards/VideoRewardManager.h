@@ -3,6 +3,8 @@
 // ten-fold reward runs; without a loaded video the offer waits and the client is retried.
 // A watched video grants the reward shown in the popup, once per video.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -58,7 +60,25 @@ public:
     void Oduller();
     void SaveTime();
 
+    // Another screen's video (the offline payout's doubled collection), outside the offer
+    // cycle. PrepareVideo starts the client and loads a video now if none is on its way;
+    // ShowFor shows the loaded video and sends its reward and close to the callbacks, which
+    // are dropped unheard once `owner` has expired.
+    void PrepareVideo();
+    bool VideoReady() const;
+    bool ShowFor(std::weak_ptr<void> owner, std::function<void()> rewarded,
+                 std::function<void()> closed);
+
 private:
+    struct Borrower {
+        std::weak_ptr<void> owner;
+        std::function<void()> rewarded, closed;
+        bool paid = false;
+    };
+    std::unique_ptr<Borrower> borrower_;
+    bool clientStarted_ = false;
+
+    void StartClient();
     Routine ClientStart();
     Routine AfterGrant();
     Routine RequestVideo(float seconds);

@@ -309,11 +309,16 @@ void buildOfflinePanel(Engine& e) {
     GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 60, 700, 180);
     image(box, palette::night, Image::Shape::Rounded, 28);
     text(fill(e, box, "Amount", 10), "$0", 86, palette::gold)->bold = true;
-    button(e, win, "CollectButton", "Collect", 0.5f, 0, -200, 110, 340, 130, palette::mint);
+    Button* once =
+        button(e, win, "CollectButton", "Collect", 0.5f, 0, -200, 110, 340, 150, palette::mint);
     Button* twice =
-        button(e, win, "Collect2xButton", "Collect x2", 0.5f, 0, 200, 110, 340, 130, palette::gold);
+        button(e, win, "Collect2xButton", "Video: x2", 0.5f, 0, 200, 110, 340, 150, palette::gold);
+    for (Button* b : {once, twice})
+        b->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     auto* off = root->addComponent<OfflineinvestEarnings>();
     off->_collectarea = area;
+    off->_collect2xbtn = twice;
+    off->_collect2xtext = twice->gameObject().findChild("Text")->getComponent<Text>();
     twice->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });
     area->setActive(false);
 }

@@ -461,7 +461,7 @@ TEST_F(LabTest, OfflinePayoutIsATenthOfIdleIncomePerSecondAwayForAtMostSixHours)
     }
 }
 
-TEST_F(LabTest, CollectPaysOnceAndCollectTwicePaysDoubleOnce) {
+TEST_F(LabTest, CollectPaysOnceAndCollectTwiceWithoutAVideoPaysNothing) {
     for (bool doubled : {false, true}) {
         SCOPED_TRACE(doubled);
         OfflineinvestEarnings::acildi = false;
@@ -474,12 +474,16 @@ TEST_F(LabTest, CollectPaysOnceAndCollectTwicePaysDoubleOnce) {
         frames(60);
         GameManager::_Para = 1000;
         if (doubled) {
+            // No video to watch here: the doubled collection pays nothing and the panel
+            // stays for the plain one.
             off->Collectit2x();
             off->Collectit2x();
-        } else {
-            off->_Collectbtn->click();
+            EXPECT_NEAR(GameManager::_Para, 1000, 1e-9);
+            EXPECT_TRUE(off->_collectarea->activeSelf());
+            EXPECT_FALSE(OfflineinvestEarnings::collectedCash2);
         }
-        EXPECT_NEAR(GameManager::_Para, 1000 + (doubled ? 1210 : 605), 1e-3);
+        off->_Collectbtn->click();
+        EXPECT_NEAR(GameManager::_Para, 1000 + 605, 1e-3);
         EXPECT_FALSE(off->_collectarea->activeSelf());
         EXPECT_TRUE(OfflineinvestEarnings::collectedCash2);
         e().destroy(&off->gameObject());
