@@ -32,8 +32,9 @@ public:
     virtual std::vector<ScoreRow> topScores(int limit) = 0;
 };
 
-// Opens (creating) an SQLite file in WAL mode; throws std::runtime_error on failure.
-std::unique_ptr<ServerStore> openSqliteStore(const std::string& file);
+// Opens (creating) an SQLite file in WAL mode, with one writing connection and `readers`
+// reading ones; throws std::runtime_error on failure.
+std::unique_ptr<ServerStore> openSqliteStore(const std::string& file, int readers = 4);
 // Connects `connections` times to PostgreSQL; throws on failure.
 std::unique_ptr<ServerStore> openPostgresStore(const std::string& connection, int connections);
 

@@ -1,8 +1,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "ServerStore.h"
 
@@ -60,7 +62,7 @@ private:
 
 class SqliteServerStore : public ServerStore {
 public:
-    explicit SqliteServerStore(const std::string& file) {
+    explicit SqliteServerStore(const std::string& file, int readers) {
         if (sqlite3_open_v2(file.c_str(), &db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -80,8 +82,22 @@ public:
             "CREATE TABLE IF NOT EXISTS scores(uid INTEGER PRIMARY KEY, name TEXT NOT NULL, "
             "score REAL NOT NULL, scorestring TEXT NOT NULL, posted INTEGER NOT NULL)");
         exec("CREATE INDEX IF NOT EXISTS scores_rank ON scores(score DESC, posted, uid)");
+        // Reads get connections of their own: in WAL mode they never wait for a write.
+        for (int i = 0; i < (readers < 1 ? 1 : readers); ++i) {
+            sqlite3* r = nullptr;
+            if (sqlite3_open_v2(file.c_str(), &r, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                nullptr) != SQLITE_OK) {
+                sqlite3_close(r);
+                throw std::runtime_error("cannot open " + file + " for reading");
+            }
+            sqlite3_busy_timeout(r, 5000);
+            readers_.push_back(r);
+        }
     }
-    ~SqliteServerStore() override { sqlite3_close(db_); }
+    ~SqliteServerStore() override {
+        for (sqlite3* r : readers_) sqlite3_close(r);
+        sqlite3_close(db_);
+    }
 
     int64_t putSave(const std::string& tag, const std::string& bytes, int keep) override {
         std::lock_guard<std::mutex> g(m_);
@@ -103,8 +119,8 @@ public:
     }
 
     std::optional<std::string> getSave(const std::string& tag) override {
-        std::lock_guard<std::mutex> g(m_);
-        Stmt s(db_, "SELECT data FROM saves WHERE tag = ?1 ORDER BY id DESC LIMIT 1");
+        Reader rd(*this);
+        Stmt s(rd.db, "SELECT data FROM saves WHERE tag = ?1 ORDER BY id DESC LIMIT 1");
         s.text(1, tag);
         if (!s.row()) return std::nullopt;
         const void* p = sqlite3_column_blob(s.get(), 0);
@@ -113,8 +129,8 @@ public:
     }
 
     int countSaves(const std::string& tag) override {
-        std::lock_guard<std::mutex> g(m_);
-        Stmt s(db_, "SELECT count(*) FROM saves WHERE tag = ?1");
+        Reader rd(*this);
+        Stmt s(rd.db, "SELECT count(*) FROM saves WHERE tag = ?1");
         s.text(1, tag);
         return s.row() ? sqlite3_column_int(s.get(), 0) : 0;
     }
@@ -134,8 +150,8 @@ public:
     }
 
     std::vector<ScoreRow> topScores(int limit) override {
-        std::lock_guard<std::mutex> g(m_);
-        Stmt s(db_,
+        Reader rd(*this);
+        Stmt s(rd.db,
                "SELECT uid, name, score, scorestring FROM scores "
                "ORDER BY score DESC, posted, uid LIMIT ?1");
         s.integer(1, limit);
@@ -152,6 +168,24 @@ public:
     }
 
 private:
+    // Lends one reading connection for a scope.
+    struct Reader {
+        explicit Reader(SqliteServerStore& s) : s_(s) {
+            std::unique_lock<std::mutex> g(s_.readMutex_);
+            s_.readFree_.wait(g, [this] { return !s_.readers_.empty(); });
+            db = s_.readers_.back();
+            s_.readers_.pop_back();
+        }
+        ~Reader() {
+            {
+                std::lock_guard<std::mutex> g(s_.readMutex_);
+                s_.readers_.push_back(db);
+            }
+            s_.readFree_.notify_one();
+        }
+        SqliteServerStore& s_;
+        sqlite3* db = nullptr;
+    };
     struct Tx {
         explicit Tx(SqliteServerStore& s) : s_(s) { s_.exec("BEGIN IMMEDIATE"); }
         ~Tx() {
@@ -173,13 +207,16 @@ private:
         }
     }
     sqlite3* db_ = nullptr;
-    std::mutex m_;
+    std::mutex m_;  // one writer at a time
+    std::mutex readMutex_;
+    std::condition_variable readFree_;
+    std::vector<sqlite3*> readers_;
 };
 
 }  // namespace
 
-std::unique_ptr<ServerStore> openSqliteStore(const std::string& file) {
-    return std::make_unique<SqliteServerStore>(file);
+std::unique_ptr<ServerStore> openSqliteStore(const std::string& file, int readers) {
+    return std::make_unique<SqliteServerStore>(file, readers);
 }
 
 }  // namespace qm::server

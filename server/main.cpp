@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<qm::server::ServerStore> store;
     try {
-        store = pg.empty() ? qm::server::openSqliteStore(db)
+        store = pg.empty() ? qm::server::openSqliteStore(db, o.threads)
                            : qm::server::openPostgresStore(pg, o.threads);
     } catch (const std::exception& e) {
         std::cerr << "quillmoor-server: " << e.what() << "\n";
