@@ -74,7 +74,8 @@ bool OfisKiralaUpgrade::StoredBought() {
 void OfisKiralaUpgrade::awake() {
     // A bought office must not show its rent sign, nor offer rent or staffing, while the
     // start-up below has not read it back yet.
-    if (StoredBought()) {
+    storedBought_ = StoredBought();
+    if (storedBought_) {
         show(_satinalarea, false);
         if (_SatinalBut) _SatinalBut->interactable = false;
         show(_HeroChooseButon, false);
@@ -403,7 +404,7 @@ Routine OfisKiralaUpgrade::AnimAtamasi() {
 void OfisKiralaUpgrade::update(float dt) {
     if (!alinmis) {
         // Not read back yet: neither the rent button nor the next-in-line tier applies.
-        if (StoredBought()) {
+        if (storedBought_) {
             if (_SatinalBut) _SatinalBut->interactable = false;
             return;
         }

@@ -149,6 +149,8 @@ private:
     bool StoredBought();
 
     bool startupRunning_ = false;
+    // Read once when the slot is created (the store is not asked every frame).
+    bool storedBought_ = false;
 };
 
 }  // namespace qm
