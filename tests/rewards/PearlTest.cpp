@@ -277,8 +277,10 @@ TEST(PearlReset, AResetWithNothingOnOfferStillSpendsTheDiamond) {
 }
 
 // The game binary on its own data folder, killed `delay` seconds after it has written the
-// marker file (its script's `shot`), or run to its end when the marker never comes.
-void runKilled(const fs::path& data, const fs::path& script, const fs::path& marker, double delay) {
+// marker file (its script's `shot`); with a negative delay it runs to its end. Returns the
+// seconds from the marker to the end of the process.
+double runKilled(const fs::path& data, const fs::path& script, const fs::path& marker,
+                 double delay) {
     pid_t pid = fork();
     if (pid == 0) {
         int null = ::open("/dev/null", O_WRONLY);
@@ -289,13 +291,17 @@ void runKilled(const fs::path& data, const fs::path& script, const fs::path& mar
         _exit(127);
     }
     int status = 0;
-    for (int i = 0; i < 50000 && !fs::exists(marker); ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return;
+    for (int i = 0; i < 100000 && !fs::exists(marker); ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return 0;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-    kill(pid, SIGKILL);
+    auto seen = std::chrono::steady_clock::now();
+    if (delay >= 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        kill(pid, SIGKILL);
+    }
     waitpid(pid, &status, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - seen).count();
 }
 
 TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
@@ -316,8 +322,14 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
                marker.string() +
                "\nfps 1000\nrun 0.5\ntap @PearlShopUi.AmSure\nrun 3.5\nfps 60\nrun 7\n";
     };
+    // How long the run takes from the marker to its end, on this machine now.
+    fs::path calib = fresh("calibration");
+    std::ofstream(calib / "reset.qms") << script(dir / "calibration.png");
+    const double span = runKilled(calib, calib / "reset.qms", dir / "calibration.png", -1);
+    ASSERT_EQ(storeSnapshot(calib)["PEARL"], "15");
+    ASSERT_GT(span, 0);
     std::mt19937 rng(13);
-    std::uniform_real_distribution<double> after(0, 0.12);
+    std::uniform_real_distribution<double> after(0, span);
     int untouched = 0, done = 0;
     for (int run = 0; run < 24; ++run) {
         fs::path data = fresh("run" + std::to_string(run));
@@ -346,7 +358,8 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
     // Both sides of the confirmation were hit.
     EXPECT_GT(untouched, 0);
     EXPECT_GT(done, 0);
-    std::cout << "kills before the exchange: " << untouched << ", after: " << done << "\n";
+    std::cout << "kills before the exchange: " << untouched << ", after: " << done << " (of "
+              << span << " s from the marker to the end)\n";
     fs::remove_all(dir);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -110,6 +111,8 @@ TEST(VideoRewards, TenFoldRewardsMultiplyTheirIncome) {
         const double gainWith = std::stod(with.prints[1]) - std::stod(with.prints[0]);
         const double gainWithout = std::stod(without.prints[1]) - std::stod(without.prints[0]);
         ASSERT_GT(gainWithout, 0);
+        std::cout << c.name << " income over the same play: " << gainWith << " with the reward, "
+                  << gainWithout << " without\n";
         EXPECT_NEAR(gainWith / gainWithout, 10, 0.35) << gainWith << " vs " << gainWithout;
     }
 }
