@@ -44,6 +44,11 @@ TEST(PearlReaders, EveryReputationGainAddsItsShareOfTheBonus) {
          "tap @ClickeritemShop.Upgradeit[1]\n", [](int r) { return r / 100 + 1; }},
         {"hero bought", "tap @BottomButtons.RentHero\nrun 1\n", "tap @HeroRent.SatinAlThis[1]\n",
          [](int r) { return r * 2 / 100 + 2; }},
+        {"hero collected",
+         "tap @BottomButtons.RentHero\nrun 1\ntap @HeroRent.SatinAlThis[1]\ntap "
+         "@BottomButtons.Sahne\n"
+         "run 1\nset KahramanYaratmaEkrani.artici 900\nrun 2\n",
+         "tap @GameManager.HeroAndGunCollect\n", [](int r) { return 50 + r * 50 / 100; }},
     };
     for (const Gain& g : gains) {
         for (int r : {0, 250}) {
