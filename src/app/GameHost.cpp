@@ -36,6 +36,11 @@ void defaultSettings(Settings& s) {
     s.setDefault("netTimeoutMs", "15000");
     s.setDefault("netMaxResponseBytes", "4194304");
     s.setDefault("quitUploadWaitSeconds", "5");
+    // The daily gift: one a day, paying a value drawn from these bounds times the level.
+    s.setDefault("dailyGiftIntervalSeconds", "86400");
+    s.setDefault("minRewardValue", "500");
+    s.setDefault("maxRewardValue", "2500");
+    s.setDefault("dailyGiftDisabled", "0");
 }
 
 // A number setting within [lo, hi], else an error naming it.
@@ -52,6 +57,22 @@ bool numberSetting(const Settings& s, const std::string& name, double lo, double
     }
     out = static_cast<float>(d);
     return true;
+}
+
+// The daily gift's settings, checked before the game starts.
+StoreDailyRewardTimer::Config dailySettings(const Settings& s, std::vector<std::string>& errors) {
+    float interval = 86400, lo = 0, hi = 0, off = 0;
+    numberSetting(s, "dailyGiftIntervalSeconds", 1, 3.2e7, interval, errors);
+    numberSetting(s, "minRewardValue", 0, 1000000, lo, errors);
+    numberSetting(s, "maxRewardValue", 0, 1000000, hi, errors);
+    numberSetting(s, "dailyGiftDisabled", 0, 1, off, errors);
+    if (hi < lo) errors.push_back("setting \"maxRewardValue\" is below \"minRewardValue\"");
+    StoreDailyRewardTimer::Config c;
+    c.intervalSeconds = interval;
+    c.minReward = static_cast<int>(lo);
+    c.maxReward = static_cast<int>(hi);
+    c.disabled = off != 0;
+    return c;
 }
 }  // namespace
 
@@ -72,6 +93,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
         std::string why;
         if (!h->settings_.override(s, &why)) errors.push_back(why);
     }
+    const StoreDailyRewardTimer::Config daily = dailySettings(h->settings_, errors);
     std::filesystem::path contentDir =
         o.contentDir.empty() ? std::filesystem::path(QM_SOURCE_DIR) / "content" : o.contentDir;
     GameContent::load(contentDir, h->content_, errors);
@@ -132,6 +154,8 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     s.prefs = h->prefs_.get();
     s.audio = o.audio ? o.audio : h->recorder_.get();
     s.http = h->http_.get();
+    h->daily_ = std::make_unique<StoreDailyRewardTimer>(*h->save_, *s.clock, daily, o.seed);
+    s.daily = h->daily_.get();
 
     // A fresh run: every shared value at its start value.
     resetAllStatics();

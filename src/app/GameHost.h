@@ -9,6 +9,7 @@
 
 #include "platform/ads/LocalAdClient.h"
 #include "platform/content/Settings.h"
+#include "platform/daily/StoreDailyRewardTimer.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/store/SaveStore.h"
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<SaveStore> save_;
     std::unique_ptr<SaveStore> prefs_;
     std::unique_ptr<Http> http_;  // outlives the engine, whose routines await it
+    std::unique_ptr<StoreDailyRewardTimer> daily_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<LocalAdClient> ads_;
     Settings settings_;

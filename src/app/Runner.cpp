@@ -66,6 +66,7 @@ const std::map<std::string, Arity>& commands() {
         {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
         {"scroll", {3, 3}}, {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
         {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},    {"lint", {0, 0}},
+        {"seed", {1, 1}},
     };
     return c;
 }
@@ -103,7 +104,7 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
         }
         return true;
     };
-    if (cmd == "run" || cmd == "frames" || cmd == "fps" || cmd == "away") {
+    if (cmd == "run" || cmd == "frames" || cmd == "fps" || cmd == "away" || cmd == "seed") {
         if (!number_at(0)) return false;
         if (d < 0 || (cmd == "fps" && d < 1)) {
             why = cmd + ": value out of range";
@@ -394,6 +395,8 @@ bool Runner::execute(const Line& l) {
         frames(static_cast<long>(num(0)));
     else if (c == "fps")
         fps_ = static_cast<int>(num(0));
+    else if (c == "seed")
+        host_.engine().random().reseed(static_cast<uint64_t>(num(0)));
     else if (c == "away") {
         if (auto* sim = host_.simulatedClock())
             sim->advance(num(0));
@@ -463,7 +466,8 @@ bool Runner::execute(const Line& l) {
         frames(1);
     } else if (c == "print") {
         auto v = evaluate(a[0]);
-        out_ << a[0] << " = " << (v ? *v : "none") << "\n";
+        // Flushed, so a test watching the output sees each line as it happens.
+        out_ << a[0] << " = " << (v ? *v : "none") << std::endl;
     } else if (c == "expect") {
         auto v = evaluate(a[0]);
         std::string actual = v ? *v : "none";

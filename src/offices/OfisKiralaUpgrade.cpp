@@ -353,6 +353,7 @@ void OfisKiralaUpgrade::TextCek() {
     const double A = (G + G * e / 100 + (G / 100) * p) * RewardBonuses::Ofis10xBonus *
                      (PowerUpTimers::doubleofficeusing + 1);
     CashOfisText = A;
+    shownOfficePowerUp = PowerUpTimers::doubleofficeusing;
     storeDouble(s, key("OfisTotalCashOlderCheck"), A);
 
     SetCycleText();
@@ -500,6 +501,8 @@ void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
         }
     }
     if (takeonesec > 0.2f) {
+        // A power-up started or ended since the amount was computed: pay the new amount.
+        if (kackerevar >= 1 && shownOfficePowerUp != PowerUpTimers::doubleofficeusing) TextCek();
         if (kackerevar >= 1) {
             if (!bankFull()) {
                 OfisBank::CollectedMoney += CashOfisText * kackerevar;

@@ -59,6 +59,8 @@ public:
     float takeonesec = 0;
     float saverlater = 0;
     int32_t old10x = 0;
+    // Office power-up flag the amount per cycle was last computed with.
+    int32_t shownOfficePowerUp = 0;
 
     // Scene references.
     GameObject* _satinalarea = nullptr;

@@ -4,6 +4,8 @@
 #include "rewards/PearlShopUi.h"
 #include "rewards/PowerUpTimers.h"
 #include "rewards/RewardBonuses.h"
+#include "rewards/SkillOpenKristal.h"
+#include "rewards/SkillOpenUi.h"
 #include "rewards/SkillSystem.h"
 #include "rewards/VideoRewardManager.h"
 
@@ -28,7 +30,21 @@ void registerRewardStatics(StaticRegistry& r) {
     r.add("RewardBonuses.Ofis10xBonus", &RewardBonuses::Ofis10xBonus, int32_t(1));
     r.add("VideoRewardManager.RewardNum", &VideoRewardManager::RewardNum, int32_t(0));
     r.add("VideoRewardManager.yenidenac", &VideoRewardManager::yenidenac, false);
+    r.add("SkillSystem.SkillPoint", &SkillSystem::SkillPoint, int32_t(0));
     r.add("SkillSystem.reputation", &SkillSystem::reputation, int32_t(0));
+    r.add("SkillSystem.tiklamagucuHERO", &SkillSystem::tiklamagucuHERO, int32_t(0));
+    r.add("SkillSystem.tiklamagucuSiLAH", &SkillSystem::tiklamagucuSiLAH, int32_t(0));
+    r.add("SkillSystem.AcikSkillNum", &SkillSystem::AcikSkillNum, int32_t(0));
+    r.add("SkillOpenUi.Title", &SkillOpenUi::Title, std::string());
+    r.add("SkillOpenUi.Subtitle", &SkillOpenUi::Subtitle, std::string());
+    r.add("SkillOpenUi.cekildi", &SkillOpenUi::cekildi, false);
+    r.add("SkillOpenUi.usingnum0or1", &SkillOpenUi::usingnum0or1, int32_t(0));
+    r.add("SkillOpenUi.sontiklananNum", &SkillOpenUi::sontiklananNum, int32_t(0));
+    r.add("SkillOpenUi.ToplamSkillKac", &SkillOpenUi::ToplamSkillKac, int32_t(0));
+    r.add("SkillOpenUi.AktifPasif", &SkillOpenUi::AktifPasif, int32_t(0));
+    r.add("SkillOpenKristal.Subtitle", &SkillOpenKristal::Subtitle, std::string());
+    r.add("SkillOpenKristal.cekildi", &SkillOpenKristal::cekildi, false);
+    r.add("SkillOpenKristal.sontiklananNum", &SkillOpenKristal::sontiklananNum, int32_t(0));
 }
 
 }  // namespace qm

@@ -66,6 +66,7 @@ bool GameContent::load(const std::filesystem::path& contentDir, GameContent& out
     loadLabContent(contentDir, out.lab, errors);
     loadHeroContent(contentDir, out.heroes, errors);
     loadPearls(contentDir / "pearls.json", out.pearls, errors);
+    loadRewardContent(contentDir, out.rewards, errors);
     return errors.size() == before;
 }
 

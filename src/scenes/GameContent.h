@@ -7,6 +7,7 @@
 #include "scenes/HeroContent.h"
 #include "scenes/LabContent.h"
 #include "scenes/OfficeContent.h"
+#include "scenes/RewardContent.h"
 
 namespace qm {
 
@@ -28,6 +29,7 @@ struct GameContent {
     LabContent lab;
     HeroContent heroes;
     std::vector<PearlCard> pearls;
+    RewardContent rewards;
 
     // Loads and checks every content file; false when any error was added (the game must
     // not start then). All files are checked, so one run reports every fault.

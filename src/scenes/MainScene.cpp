@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "rewards/VideoRewardManager.h"
+#include "scenes/BoostScreens.h"
 #include "scenes/Build.h"
 #include "scenes/HeroBuilders.h"
 #include "scenes/Navigation.h"
@@ -196,20 +197,19 @@ BottomButtons* buildBottomBar(Engine& e) {
     return bb;
 }
 
-void buildMarket(Engine& e, GameObject* body) {
-    GameObject* tabs = node(e, body, "MarketSelections", 0.5f, 1, 0, -60, 1040, 100);
+void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
+    GameObject* tabs = node(e, body, "MarketSelections", 0.5f, 1, 0, -85, 1040, 150);
     auto* ms = tabs->addComponent<MarketSelections>();
-    const char* names[4] = {"Items", "Goods", "Blueprints", "Sell"};
+    const char* names[4] = {"Skills", "Training", "Rewards", "Shops"};
     auto tabStates = std::make_shared<AnimatorController>();
     tabStates->name = "MarketTab";
     tabStates->states.push_back({"start", 0.6f, false, AnimEffect::Bounce, 0.06f, "start"});
     tabStates->states.push_back({"out", 1, true, AnimEffect::None, 0, "out"});
     tabStates->states.push_back({"idle", 1, true, AnimEffect::None, 0, ""});
-    GameObject* pages[4];
     for (int i = 0; i < 4; ++i) {
         float x = -390 + 260 * static_cast<float>(i);
         GameObject* tab =
-            node(e, tabs, std::string("Tab") + std::to_string(i + 1), 0.5f, 0.5f, x, 0, 240, 90);
+            node(e, tabs, std::string("Tab") + std::to_string(i + 1), 0.5f, 0.5f, x, 0, 240, 146);
         Image* img = image(tab, Color::hex(0x3B2B63), Image::Shape::Rounded, 45);
         img->border = palette::gold.withAlpha(160);
         img->borderWidth = 3;
@@ -217,8 +217,8 @@ void buildMarket(Engine& e, GameObject* body) {
         tab->addComponent<Animator>()->setController(tabStates);
         auto* item = tab->addComponent<ShopTopMenuitem>();
         GameObject* sel = fill(e, tab, "Selected", 0);
-        Image* si = image(sel, Color::hex(0xE8A04A), Image::Shape::Rounded, 45);
-        si->gradientTo = Color::hex(0xB8702A);
+        Image* si = image(sel, Color::hex(0xA85E1C), Image::Shape::Rounded, 45);
+        si->gradientTo = Color::hex(0x7A3F0E);
         si->raycast = false;
         sel->setActive(i == 0);
         item->_selected = sel;
@@ -226,7 +226,7 @@ void buildMarket(Engine& e, GameObject* body) {
         text(t, names[i], 36, palette::cream)->bold = true;
 
         pages[i] = e.createObject(std::string("ShopPage") + std::to_string(i + 1), body);
-        pages[i]->rect().stretch(0, 0, 0, 130);
+        pages[i]->rect().stretch(0, 0, 0, 170);
         pages[i]->setActive(i == 0);
     }
     ms->ShopPage1 = pages[0];
@@ -308,7 +308,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     bb->_rentheros = heroes.root;
     bb->Pearlshop = pearls.root;
     bb->Market = market.root;
-    buildMarket(e, market.body);
+    BoostScreens rewards;
+    buildMarket(e, market.body, rewards.marketPages);
 
     GameObject* dim = fill(e, canvas, "BackgroundAktif");
     image(dim, palette::ink.withAlpha(170), Image::Shape::Rect);
@@ -337,6 +338,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     bb->Menu = menu.root;
     bb->shopper = shopper.root;
 
+    GameObject* gift = buildGiftPanel(e, canvas);
     buildChestButtons(e, canvas, chests.root);
     // Chests sit on the lab's left edge, under the full-screen panels.
     canvas->findChild("LeftAreaStas")
@@ -357,6 +359,14 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     open->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
     buildPearlShop(e, pearls.root, pearls.body, content);
+    buildGiftButton(e, labBody, gift);
+    rewards.canvas = canvas;
+    rewards.powerUps = boosts.body;
+    rewards.chests = chests;
+    rewards.shopper = shopper.body;
+    rewards.quests = quests.body;
+    rewards.sell = sell.body;
+    buildBoostScreens(e, rewards, content.rewards);
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);
 

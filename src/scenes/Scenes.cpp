@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BoostScreens.h"
+
 namespace qm {
 
 void registerScenes(Engine& e, const GameContent& content, const Settings& settings) {
@@ -7,6 +9,7 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     registerOfficeResources(e, content);
     registerHeroResources(e, content);
     registerOnlineResources(e);
+    registerRewardResources(e);
     e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
     e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });
     e.registerScene("Sahne",

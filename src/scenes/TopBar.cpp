@@ -5,6 +5,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 #include "rewards/RewardBonuses.h"
+#include "scenes/BoostScreens.h"
 #include "scenes/Build.h"
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
@@ -133,8 +134,7 @@ void buildEshop(Engine& e, GameObject* top, TopCanvas* bar) {
     mt->bold = true;
     mult->addComponent<GunXText>()->gunx = mt;
 
-    GameObject* note = node(e, shop, "Note", 0.5f, 0, 0, 200, 860, 200);
-    text(note, "Special offers appear here.", 40, palette::cream.withAlpha(180));
+    buildEshopLinks(e, shop);
     shop->setActive(false);
 }
 

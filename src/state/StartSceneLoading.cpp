@@ -12,6 +12,7 @@
 #include "offices/OfisStatics.h"
 #include "online/ZeltCloudData.h"
 #include "platform/engine/Engine.h"
+#include "rewards/ChestReward.h"
 #include "rewards/PearlShopUi.h"
 #include "rewards/PowerUpTimers.h"
 #include "rewards/RewardBonuses.h"
@@ -226,6 +227,8 @@ void StartSceneLoading::LoadPlayer() {
     for (const char* k : {"Doubleidleusing", "Doubleofficeusing", "Doubleclickerusing",
                           "Doublelevelusing", "Doubleorderusing"})
         s.setInt(k, 0);
+    // A chest opened just before the game closed pays now, once.
+    grantPendingChestReward(engine());
 }
 
 void StartSceneLoading::LoadShop() {

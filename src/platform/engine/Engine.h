@@ -26,6 +26,7 @@ namespace qm {
 class SaveStore;
 class AudioBackend;
 class AdClient;
+class DailyRewardTimer;
 class Engine;
 
 // A routine's place in the frame loop; owned by the engine, listed by its owner.
@@ -48,8 +49,9 @@ struct EngineServices {
     SaveStore* save = nullptr;
     SaveStore* prefs = nullptr;
     AudioBackend* audio = nullptr;
-    AdClient* ads = nullptr;  // may be absent: no video ever loads
-    Http* http = nullptr;     // empty: every request fails at once
+    AdClient* ads = nullptr;            // may be absent: no video ever loads
+    Http* http = nullptr;               // empty: every request fails at once
+    DailyRewardTimer* daily = nullptr;  // may be absent (unit tests without a gift)
 };
 
 class Engine {
@@ -68,6 +70,7 @@ public:
     AudioBackend& audio() const { return *services_.audio; }
     AdClient* ads() const { return services_.ads; }
     Http& http() { return services_.http ? *services_.http : offlineHttp_; }
+    DailyRewardTimer* daily() const { return services_.daily; }
     Random& random() { return random_; }
     EngineServices& services() { return services_; }
 

@@ -1,0 +1,29 @@
+#include "rewards/GameDevEgitimButton.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Text.h"
+
+namespace qm {
+
+void GameDevEgitimButton::start() {
+    refresh();
+}
+
+void GameDevEgitimButton::onEnable() {
+    refresh();
+}
+
+void GameDevEgitimButton::refresh() {
+    SaveStore& s = engine().save();
+    const std::string key = SkillName + "EgitimNumarasi";
+    if (s.getInt(key) == 0) s.setInt(key, 1);
+    const int32_t level = s.getInt(key);
+    bop = 2;
+    price = level * 450;
+    if (Tittle) Tittle->text = Baslik + " Training " + std::to_string(level);
+    if (Skill) Skill->text = "+" + std::to_string(bop) + " " + Baslik;
+    if (Price) Price->text = "$" + std::to_string(price);
+}
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/ui/AudioSource.h"
+
+namespace qm {
+
+class Animator;
+class Button;
+class GameObject;
+class RewardUiController;
+class Text;
+
+// The gift button on the main screen: minutes until the next gift, or ready.
+class GiftBox : public Component {
+public:
+    QM_COMPONENT(GiftBox)
+    Button* dailyRewardBtn = nullptr;
+    Text* dailyRewardBtnText = nullptr;
+    GameObject* _ready = nullptr;
+    GameObject* rewardUI = nullptr;
+    GameObject* rewardtimer = nullptr;
+    Animator* dailyRewardAnimator = nullptr;
+    AudioClip _take{"KutuTikla"};
+    AudioClip _Bekle{"Click"};
+
+    void start() override;
+    void update(float dt) override;
+    void GrabDailyReward();
+    void HideRewardUI();
+    Routine kapattimer();
+
+private:
+    void refresh();
+};
+
+}  // namespace qm
