@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/store/Encoding.h"
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -66,7 +67,7 @@ const std::map<std::string, Arity>& commands() {
         {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
         {"scroll", {3, 3}}, {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
         {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},    {"lint", {0, 0}},
-        {"seed", {1, 1}},
+        {"seed", {1, 1}},   {"back", {0, 0}},
     };
     return c;
 }
@@ -249,6 +250,11 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
         if (!found) return std::nullopt;
         return std::to_string(found->size());
     }
+    if (expr == "screens")
+        return std::to_string(BackTarget::shown(e, BackTarget::Kind::Screen).size());
+    if (expr == "popups")
+        return std::to_string(BackTarget::shown(e, BackTarget::Kind::Popup).size());
+    if (expr == "quitting") return e.quitRequested() ? "true" : "false";
     if (expr == "objects") return std::to_string(e.objectCount());
     if (expr == "time") return formatNumber(e.time());
     if (expr == "clock") return encodeDateTimeUtc(e.clock().utcNow());
@@ -487,7 +493,10 @@ bool Runner::execute(const Line& l) {
             dump(root);
     } else if (c == "actions")
         actions();
-    else if (c == "lint") {
+    else if (c == "back") {
+        host_.engine().queueKey(27);
+        frames(1);
+    } else if (c == "lint") {
         auto found = lint();
         if (!found) {
             fail("lint: no font to measure texts with");

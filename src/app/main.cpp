@@ -126,7 +126,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     qm::SdlWindow::Callbacks cb;
-    cb.frame = [&](float dt) { host->frame(dt); };
+    cb.frame = [&](float dt) {
+        host->frame(dt);
+        if (host->engine().quitRequested()) window->requestQuit();
+    };
     cb.onPause = [&] { host->pause(); };
     cb.onResume = [&] { host->resume(); };
     cb.onQuit = [&] { host->quit(); };

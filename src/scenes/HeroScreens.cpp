@@ -28,6 +28,7 @@
 #include "offices/YardimciCagir.h"
 #include "offices/YardimciSelectUi.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -381,8 +382,10 @@ AreYouSure* buildCancelPrompt(Engine& e, GameObject* body) {
           "Send this hero away? Its price is paid back.", 40);
     action(e, box, "Evet", "YES", 0.5f, 0, -180, 90, 300, 110, palette::coral,
            "AreYouSure.KarakterKov", [c] { c->KarakterKov(); });
-    action(e, box, "Hayir", "NO", 0.5f, 0, 180, 90, 300, 110, palette::mint,
-           "AreYouSure.KarakterKovOpenSureFalse", [c] { c->KarakterKovOpenSureFalse(); });
+    Button* no =
+        action(e, box, "Hayir", "NO", 0.5f, 0, 180, 90, 300, 110, palette::mint,
+               "AreYouSure.KarakterKovOpenSureFalse", [c] { c->KarakterKovOpenSureFalse(); });
+    c->AreUsure->addComponent<BackTarget>()->closeButton = &no->gameObject();
     c->AreUsure->setActive(false);
     return c;
 }
@@ -653,8 +656,9 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
           34);
     action(e, box, "Puanla", "RATE", 0.5f, 0, -180, 90, 300, 110, palette::mint,
            "Feedbackmanager.Feedbacknow", [fb] { fb->Feedbacknow(); });
-    action(e, box, "Sonra", "LATER", 0.5f, 0, 180, 90, 300, 110, palette::coral,
-           "Feedbackmanager.Close2", [fb] { fb->Close2(); });
+    Button* later = action(e, box, "Sonra", "LATER", 0.5f, 0, 180, 90, 300, 110, palette::coral,
+                           "Feedbackmanager.Close2", [fb] { fb->Close2(); });
+    feedback->addComponent<BackTarget>()->closeButton = &later->gameObject();
     feedback->setActive(false);
     k->_FeedbackUi = feedback;
 
@@ -784,6 +788,9 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
                            "HeroSelectDinlenme.Close", [sel] { sel->Close(); });
     sel->_closebtn = &close->gameObject();
     sel->_closebtn->setActive(false);
+    auto* back = selection->addComponent<BackTarget>();
+    back->closeButton = sel->_closebtn;
+    back->onBack = [sel] { sel->Close(); };
     selection->setActive(false);
 
     GameObject* row = node(e, parent, "Kapsuller", 0.5f, 1, 0, -420, 1000, 560);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "rewards/VideoRewardManager.h"
@@ -23,6 +24,7 @@
 #include "ui/LeftAreaStas.h"
 #include "ui/MarketSelections.h"
 #include "ui/ParticleBackground.h"
+#include "ui/QuitPrompt.h"
 #include "ui/ShopTopMenuitem.h"
 
 namespace qm {
@@ -77,6 +79,9 @@ PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name
     Button* x = closeX(e, p.root);
     x->gameObject().addComponent<BottomButtonCopier>()->KacinciButonKopyalanacak = 0;
     p.close = &x->gameObject();
+    auto* back = p.root->addComponent<BackTarget>();
+    back->kind = BackTarget::Kind::Screen;
+    back->closeButton = p.close;
     p.body = e.createObject("Body", p.root);
     p.body->rect().stretch(0, 0, 0, 124);
     p.root->setActive(false);
@@ -97,6 +102,7 @@ PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& nam
     if (close == PanelClose::Bottom) x->gameObject().addComponent<CloseButton>();
     if (close == PanelClose::Baska) x->gameObject().addComponent<ClosebuttonBaska>();
     p.close = &x->gameObject();
+    p.root->addComponent<BackTarget>()->closeButton = p.close;
     p.body = e.createObject("Body", p.root);
     p.body->rect().stretch(24, 24, 24, 140);
     p.root->setActive(false);
@@ -262,6 +268,33 @@ void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
     lb->bind("LeftAreaStas.OpenLegend", [left] { left->OpenLegend(); });
 }
 
+// "Leave the lab?" over everything, with its own dimming.
+QuitPrompt* buildQuitPrompt(Engine& e) {
+    GameObject* root = e.createObject("QuitPrompt");
+    root->rect().stretch();
+    root->sortingOrder = 95;
+    image(root, palette::ink.withAlpha(200), Image::Shape::Rect);
+    auto* q = root->addComponent<QuitPrompt>();
+    q->_panel = root;
+    GameObject* win = node(e, root, "Window", 0.5f, 0.5f, 0, 0, 900, 560);
+    Image* wi = image(win, palette::panel, Image::Shape::Rounded, 36);
+    wi->border = palette::gold;
+    wi->borderWidth = 4;
+    GameObject* title = node(e, win, "Title", 0.5f, 1, 0, -90, 820, 100);
+    text(title, "Leave the lab?", 60, palette::gold)->bold = true;
+    GameObject* line = node(e, win, "Text", 0.5f, 1, 0, -220, 820, 120);
+    text(line, "Your lab keeps earning while you are away.", 40, palette::cream);
+    Button* stay = button(e, win, "Stay", "Stay", 0.5f, 0, -200, 110, 340, 150, palette::mint);
+    stay->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    stay->bind("QuitPrompt.Stay", [q] { q->Stay(); });
+    Button* quit = button(e, win, "Quit", "Quit", 0.5f, 0, 200, 110, 340, 150, palette::coral);
+    quit->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    quit->bind("QuitPrompt.Quit", [q] { q->Quit(); });
+    root->addComponent<BackTarget>()->closeButton = &stay->gameObject();
+    root->setActive(false);
+    return q;
+}
+
 }  // namespace
 
 void buildMainScene(Engine& e, const GameContent& content, const Settings& settings) {
@@ -288,6 +321,11 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     GameObject* labBody = e.createObject("Body", lab);
     labBody->rect().stretch();
     bb->_sahne = lab;
+    // The back key on the lab asks before the game ends.
+    QuitPrompt* quit = buildQuitPrompt(e);
+    auto* labBack = lab->addComponent<BackTarget>();
+    labBack->kind = BackTarget::Kind::Screen;
+    labBack->onBack = [quit] { quit->Open(); };
 
     // Sparkles over the lab only; full-screen panels cover them.
     GameObject* sparks = fill(e, canvas, "ParticleBackground");

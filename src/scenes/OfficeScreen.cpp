@@ -15,6 +15,7 @@
 #include "offices/OfisSaldiriGucuHesaplama.h"
 #include "offices/PowerBalanceUi.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/ScrollView.h"
@@ -476,6 +477,7 @@ void buildPower(Engine& e, GameObject* body) {
     body2->wrap = true;
     auto* close = button(e, panel, "Close", "OK", 0.5f, 0, 0, 70, 240, 90, palette::mint);
     close->gameObject().addComponent<ClosebuttonBaska>();
+    panel->addComponent<BackTarget>()->closeButton = &close->gameObject();
     // The button hides its own parent: the panel.
     panel->setActive(false);
     pb->_info = panel;
@@ -498,6 +500,7 @@ GameObject* chooserPage(Engine& e, GameObject* body, const std::string& name,
         if (background) background->setActive(false);
     });
     *closeOut = &close->gameObject();
+    page->addComponent<BackTarget>()->closeButton = *closeOut;
     page->setActive(false);
     return page;
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/ParticleSystem.h"
 #include "scenes/Build.h"
 #include "scenes/Navigation.h"
@@ -54,6 +55,9 @@ void buildSideScene(Engine& e, const char* canvasName, const char* title, const 
     auto* go = back->gameObject().addComponent<GoLevel>();
     go->LevelName = "Sahne";
     go->_btn = back;
+    auto* bt = canvas->addComponent<BackTarget>();
+    bt->kind = BackTarget::Kind::Screen;
+    bt->closeButton = &back->gameObject();
 }
 }  // namespace
 

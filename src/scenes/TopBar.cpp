@@ -2,6 +2,7 @@
 
 #include "locale/AudioManager.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 #include "rewards/RewardBonuses.h"
@@ -96,6 +97,7 @@ void buildEshop(Engine& e, GameObject* top, TopCanvas* bar) {
     cx->fontSize = 56;
     cx->outline = palette::ink;
     close->bind("TopCanvas.CloseShop", [bar] { bar->CloseShop(); });
+    shop->addComponent<BackTarget>()->closeButton = &close->gameObject();
 
     // Balance lines.
     GameObject* lines = node(e, shop, "TopAreaText", 0.5f, 1, 0, -320, 900, 300);

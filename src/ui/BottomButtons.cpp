@@ -2,6 +2,7 @@
 
 #include "locale/SoundManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/BackTarget.h"
 #include "state/GameManager.h"
 #include "ui/BackgroundAktif.h"
 
@@ -17,7 +18,12 @@ void BottomButtons::playClick() {
     if (SoundManager::instance) SoundManager::instance->RandomizeSfx({_click});
 }
 
+void BottomButtons::closePopups() {
+    for (BackTarget* t : BackTarget::shown(engine(), BackTarget::Kind::Popup)) t->back();
+}
+
 void BottomButtons::modal(GameObject* panel, bool resetTaps) {
+    closePopups();
     playClick();
     setShown(panel, true);
     BackgroundAktif::Aktif = true;
@@ -25,7 +31,11 @@ void BottomButtons::modal(GameObject* panel, bool resetTaps) {
 }
 
 void BottomButtons::fullScreen(GameObject* panel) {
+    closePopups();
     playClick();
+    // One screen at a time: the others go, or the new one could open under them.
+    for (GameObject* o : {_ofisler, _rentheros, Pearlshop, Market})
+        if (o != panel) setShown(o, false);
     setShown(panel, true);
     setShown(_sahne, false);
     BackgroundAktif::Aktif = false;
@@ -74,6 +84,7 @@ void BottomButtons::Officess() {
 }
 
 void BottomButtons::Sahne() {
+    closePopups();
     playClick();
     setShown(_sahne, true);
     for (GameObject* o : {_ofisler, _rentheros, Pearlshop, Market}) setShown(o, false);
@@ -82,12 +93,14 @@ void BottomButtons::Sahne() {
 }
 
 void BottomButtons::Map() {
+    closePopups();
     playClick();
     BackgroundAktif::Aktif = false;
     engine().loadSceneAsync("CharacterRent");
 }
 
 void BottomButtons::MinionShop() {
+    closePopups();
     playClick();
     BackgroundAktif::Aktif = false;
     engine().loadSceneAsync("MinionShop");

@@ -8,6 +8,8 @@ class GameObject;
 
 // The bottom bar: each handler opens one screen of the main scene (or another scene).
 // Modal panels raise BackgroundAktif::Aktif; full-screen panels swap with the lab view.
+// One screen at a time: every press first closes the open popup (as its close button
+// would), and a full-screen panel replaces any other one.
 class BottomButtons : public Component {
 public:
     QM_COMPONENT(BottomButtons)
@@ -48,6 +50,7 @@ public:
     void playClick();
 
 private:
+    void closePopups();
     void modal(GameObject* panel, bool resetTaps);
     void fullScreen(GameObject* panel);
 };

@@ -140,10 +140,14 @@ TEST(SdlWindowTest, PacingSlowsAStillScreenAndKeepsRealTime) {
     EXPECT_NEAR(gameTime, wall, 0.1);
 
     // Input: the next frame is at full rate.
-    SDL_Event ev{};
-    ev.type = SDL_MOUSEMOTION;
-    ev.motion.windowID = SDL_GetWindowID(win->window());
-    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.button.windowID = SDL_GetWindowID(win->window());
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.x = ev.button.y = 2;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    }
     ASSERT_TRUE(win->runFrames(e, cb, 2));
     EXPECT_FALSE(win->slow());
 

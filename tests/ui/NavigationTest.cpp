@@ -112,16 +112,22 @@ TEST_F(NavigationTest, ClosingAModalClearsTheFlagAndTheDimming) {
     EXPECT_FALSE(shown("SahneCanvas/Quests"));
     EXPECT_FALSE(dim->enabled());
 
-    // Two modals, one closed: the flag keeps no count.
+    // A bar press closes the open popup before it opens the next one.
     ASSERT_TRUE(press("BottomButtons.MenuBut"));
     ASSERT_TRUE(press("BottomButtons.LeaderBoardPage"));
     run(2.0 / 60);
-    Button* x = e().findPath("SahneCanvas/LeaderBoard/Close")->getComponent<Button>();
-    x->click();
+    EXPECT_FALSE(shown("SahneCanvas/Menu"));
+    EXPECT_TRUE(shown("SahneCanvas/LeaderBoard"));
+    EXPECT_TRUE(BackgroundAktif::Aktif);
+
+    // Two modals (the top bar's shop over a bar popup), one closed: the flag keeps no count.
+    ASSERT_TRUE(press("TopCanvas.OpenShop"));
+    run(2.0 / 60);
+    ASSERT_TRUE(press("TopCanvas.CloseShop"));
     run(1.0 / 60);
     EXPECT_FALSE(BackgroundAktif::Aktif);
-    EXPECT_TRUE(shown("SahneCanvas/Menu"));
-    EXPECT_FALSE(shown("SahneCanvas/LeaderBoard"));
+    EXPECT_TRUE(shown("SahneCanvas/LeaderBoard"));
+    EXPECT_FALSE(shown("TopCanvas/eShop"));
     EXPECT_FALSE(dim->enabled());
 }
 

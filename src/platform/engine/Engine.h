@@ -153,13 +153,18 @@ public:
     };
     void queuePointer(PointerEvent e) { input_.push_back(e); }
     void queueText(std::string text) { textInput_ += text; }
-    void queueKey(int key) { keys_.push_back(key); }  // 8 = backspace, 13 = enter
+    // 8 = backspace, 13 = enter, 27 = back (the phone's back key, Escape on the desktop)
+    void queueKey(int key) { keys_.push_back(key); }
     // Where the pointer was at its last event, in canvas units.
     Vec2 pointerPosition() const { return pointer_; }
     // Topmost visible object under p that takes pointer events, or nullptr.
     GameObject* hitTest(Vec2 p) const;
     // Objects in drawing order (what the renderer walks and hit testing reverses).
     void drawOrder(std::vector<GameObject*>& out) const;
+
+    // The game asks to end (the player confirmed quitting); the front-end closes.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // App lifecycle: tells every active component (pause, resume, quit).
     void notifyPause(bool paused);
@@ -233,6 +238,7 @@ private:
     Vec2 pointer_{};
     std::string textInput_;
     std::vector<int> keys_;
+    bool quitRequested_ = false;
     std::unique_ptr<InputRouter> router_;
     Component* listHead_ = nullptr;
     Component* listTail_ = nullptr;

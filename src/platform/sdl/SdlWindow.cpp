@@ -76,9 +76,12 @@ void SdlWindow::setPaused(Callbacks& cb, bool paused) {
 void SdlWindow::handle(Engine& e, Callbacks& cb, const SDL_Event& ev) {
     using K = Engine::PointerKind;
     switch (ev.type) {
+        case SDL_MOUSEMOTION:
+            // A pointer passing over the window is not a touch.
+            if (mouseDown_) lastInput_ = SDL_GetPerformanceCounter();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -86,8 +89,11 @@ void SdlWindow::handle(Engine& e, Callbacks& cb, const SDL_Event& ev) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT:
-        case SDL_WINDOWEVENT:
             lastInput_ = SDL_GetPerformanceCounter();
+            break;
+        case SDL_WINDOWEVENT:
+            // Shown, exposed or resized: draw again, without leaving the slow rate.
+            redraw_ = true;
             break;
         default:
             break;
@@ -162,6 +168,10 @@ void SdlWindow::handle(Engine& e, Callbacks& cb, const SDL_Event& ev) {
             if (ev.key.keysym.sym == SDLK_BACKSPACE) e.queueKey(8);
             if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
                 e.queueKey(13);
+            // The phone's back key arrives as AC_BACK; Escape stands for it on the desktop.
+            if ((ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) &&
+                ev.key.repeat == 0)
+                e.queueKey(27);
             break;
         default:
             break;
@@ -190,7 +200,8 @@ bool SdlWindow::frame(Engine& e, Callbacks& cb) {
     motion_.look(e);
     if (motion_.moving()) lastMotion_ = SDL_GetPerformanceCounter();
     // A slow frame that looks like the last one is not drawn again.
-    if (!slow_ || motion_.changed()) {
+    if (!slow_ || motion_.changed() || redraw_) {
+        redraw_ = false;
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(ren_, &ow, &oh);
         view_->render(e, ow, oh);

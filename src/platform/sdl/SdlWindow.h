@@ -72,6 +72,7 @@ private:
     uint64_t last_ = 0;
     bool pacing_ = true;
     bool slow_ = false;
+    bool redraw_ = false;
     uint64_t lastInput_ = 0, lastMotion_ = 0;
     uint64_t presented_ = 0;
     MotionProbe motion_;

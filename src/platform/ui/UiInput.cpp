@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ui/BackTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -163,6 +164,8 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
 }
 
 void UiInput::text(Engine& e, const std::string& text, const std::vector<int>& keys) {
+    for (int k : keys)
+        if (k == 27) BackTarget::pressBack(e);
     InputField* focus = nullptr;
     e.forEach([&](GameObject& o) {
         if (auto* f = o.getComponent<InputField>())
