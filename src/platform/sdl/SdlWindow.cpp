@@ -184,9 +184,13 @@ bool SdlWindow::frame(Engine& e, Callbacks& cb) {
     slow_ = pacing_ && !paused_ && since(lastInput_) > 2.0 && since(lastMotion_) > 0.25;
     SDL_Event ev;
     if (slow_ && last_) {
-        // Sleep until an event comes or the next timer tick is due.
-        int ms = static_cast<int>((0.1 - since(last_)) * 1000);
-        if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) handle(e, cb, ev);
+        // Sleep until input comes or the next timer tick is due; other events (another
+        // window, an expose) are handled without waking the game early.
+        uint64_t input = lastInput_;
+        for (int ms = static_cast<int>((0.1 - since(last_)) * 1000);
+             ms > 0 && lastInput_ == input && !quit_;
+             ms = static_cast<int>((0.1 - since(last_)) * 1000))
+            if (SDL_WaitEventTimeout(&ev, ms)) handle(e, cb, ev);
     }
     while (SDL_PollEvent(&ev)) handle(e, cb, ev);
     if (quit_) return false;
