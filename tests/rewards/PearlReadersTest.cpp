@@ -33,6 +33,12 @@ TEST(PearlReaders, EveryReputationGainAddsItsShareOfTheBonus) {
          [](int r) { return 5 + 5 * r / 100; }},
         {"office upgraded", "tap @BottomButtons.Officess\ntap @OfisKiralaUpgrade.SatinAl[1]\n",
          "tap @OfisKiralaUpgrade.UpgradeYap[1]\n", [](int r) { return 1 + r / 100; }},
+        {"office upgraded a hundred past its first milestone",
+         "tap @BottomButtons.Officess\ntap @OfisKiralaUpgrade.SatinAl[1]\nrun 1\n"
+         "tap @OfisKiralaUpgrade.UpgradeKatla[1]\ntap @OfisKiralaUpgrade.UpgradeKatla[1]\n"
+         "tap @OfisKiralaUpgrade.UpgradeKatla[1]\n",
+         "tap @OfisKiralaUpgrade.UpgradeYap[1]\n",
+         [](int r) { return (100 + r / 100) + (2 + 2 * r / 100); }},
         {"idle item bought", "tap @BottomButtons.idleearners\n", "tap @idleitemShop.Satinal[1]\n",
          [](int r) { return r * 2 / 100 + 2; }},
         {"idle item upgraded", "tap @BottomButtons.idleearners\ntap @idleitemShop.Satinal[1]\n",
