@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "heroes/MinionsManager.h"
+#include "lab/AwayInfo.h"
 #include "lab/BlueprintContent.h"
 #include "lab/CashRain.h"
 #include "lab/ClickeritemShop.h"
@@ -302,11 +303,11 @@ void buildOfflinePanel(Engine& e) {
     root->sortingOrder = 90;
     GameObject* area = fill(e, root, "CollectArea");
     image(fill(e, area, "Dim"), palette::ink.withAlpha(190), Image::Shape::Rect);
-    GameObject* win = node(e, area, "Window", 0.5f, 0.5f, 0, 0, 900, 760);
+    GameObject* win = node(e, area, "Window", 0.5f, 0.5f, 0, 0, 900, 980);
     image(win, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
     label(e, win, "Title", "While you were away", 0.5f, 1, 0, -80, 820, 90, 56, palette::gold)
         ->bold = true;
-    GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 60, 700, 180);
+    GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 140, 700, 180);
     image(box, palette::night, Image::Shape::Rounded, 28);
     text(fill(e, box, "Amount", 10), "$0", 86, palette::gold)->bold = true;
     Button* once =
@@ -317,6 +318,14 @@ void buildOfflinePanel(Engine& e) {
         b->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     auto* off = root->addComponent<OfflineinvestEarnings>();
     off->_collectarea = area;
+    // Read-only lines between the amount and the buttons (after them in the tree, so the
+    // payout finds its amount and button where it looks).
+    GameObject* info = node(e, win, "AwayInfo", 0.5f, 0, 0, 345, 820, 270);
+    auto* away = root->addComponent<AwayInfo>();
+    away->_offline = off;
+    away->_away = label(e, info, "Away", "", 0.5f, 1, 0, -45, 820, 80, 40, palette::cream);
+    away->_lab = label(e, info, "Lab", "", 0.5f, 0.5f, 0, 0, 820, 80, 40, palette::gold);
+    away->_bank = label(e, info, "Bank", "", 0.5f, 0, 0, 45, 820, 80, 40, palette::sky);
     off->_collect2xbtn = twice;
     off->_collect2xtext = twice->gameObject().findChild("Text")->getComponent<Text>();
     twice->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });

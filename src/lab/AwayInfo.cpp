@@ -1,0 +1,62 @@
+#include "lab/AwayInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lab/OfflineinvestEarnings.h"
+#include "offices/OfisBank.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
+#include "state/ShortScaleString.h"
+#include "state/Stored.h"
+
+namespace qm {
+
+namespace {
+constexpr double kPaidSeconds = 21600;  // the payout counts six hours at most
+// The short-scale text of an amount under 1 is empty; the panel says $0.
+std::string cash(double v) {
+    std::string t = ShortScaleString::parseDouble(v, 3, 1000000);
+    return "$" + (t.empty() ? std::string("0") : t);
+}
+}  // namespace
+
+std::string AwayInfo::duration(double seconds) {
+    long long s = std::max(0LL, static_cast<long long>(seconds));
+    if (s < 60) return std::to_string(s) + " s";
+    long long h = s / 3600, m = s % 3600 / 60;
+    if (h == 0) return std::to_string(m) + " min";
+    return std::to_string(h) + " h " + std::to_string(m) + " min";
+}
+
+void AwayInfo::awake() {
+    // Read before the payout check stamps the time again and before the offices catch up
+    // (the component sits on the panel's root, which exists active from the start).
+    SysTime last = loadDateTime(engine(), "timesaved");
+    awaySeconds = std::chrono::duration<double>(engine().clock().utcNow() - last).count();
+    bankBefore = OfisBank::CollectedMoney;
+}
+
+void AwayInfo::update(float) {
+    if (_away) {
+        std::string t = "Away for " + duration(awaySeconds);
+        if (awaySeconds > kPaidSeconds) t += " (6 h paid)";
+        _away->text = t;
+    }
+    if (_lab && _offline) _lab->text = "Lab earned " + cash(_offline->ToplamKazanc);
+    if (_bank) {
+        // Offices pay their closed time once their clocks run again; what they paid so far
+        // shows as gathered.
+        double gathered = std::max(0.0, OfisBank::CollectedMoney - bankBefore);
+        bool full =
+            OfisBank::MaxCollectMoney > 0 && OfisBank::CollectedMoney >= OfisBank::MaxCollectMoney;
+        std::string t = "Office bank " + cash(OfisBank::CollectedMoney) + " / " +
+                        cash(OfisBank::MaxCollectMoney);
+        if (gathered > 0) t += " (+" + cash(gathered) + ")";
+        if (full) t += ", full";
+        _bank->text = t;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+// "While you were away": beside the offline payout, how long the player was gone, what the
+// lab earned (the payout's amount) and what the office bank gathered meanwhile. Read only.
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace qm {
+
+class OfflineinvestEarnings;
+class Text;
+
+class AwayInfo : public Component {
+public:
+    QM_COMPONENT(AwayInfo)
+    OfflineinvestEarnings* _offline = nullptr;
+    Text* _away = nullptr;
+    Text* _lab = nullptr;
+    Text* _bank = nullptr;
+    double awaySeconds = 0;  // since the last stamp of the previous run
+    double bankBefore = 0;   // the bank as the previous run left it
+
+    void awake() override;
+    void update(float dt) override;
+
+    // "3 h 12 min", "5 min", "45 s".
+    static std::string duration(double seconds);
+};
+
+}  // namespace qm
