@@ -21,6 +21,10 @@ void defaultSettings(Settings& s) {
     // Rewarded videos: the two identifiers the game passes to the ad client, and how the
     // local client (no ad network in this build) behaves.
     s.setDefault("adAppId", "quillmoor-local-app");
+    // Comfort (0 or 1): no shakes, flashes or particles; text x 1.25; high contrast.
+    s.setDefault("reduceMotion", "0");
+    s.setDefault("largerText", "0");
+    s.setDefault("highContrast", "0");
     s.setDefault("adUnitId", "quillmoor-local-rewarded");
     s.setDefault("adVideoSeconds", "15");
     s.setDefault("adLoadDelay", "2");
@@ -113,6 +117,14 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     numberSetting(h->settings_, "netTimeoutMs", 100, 600000, totalMs, errors);
     numberSetting(h->settings_, "netMaxResponseBytes", 1024, 67108864, maxBytes, errors);
     numberSetting(h->settings_, "quitUploadWaitSeconds", 0, 60, quitWait, errors);
+    DisplayPrefs display;
+    float motion = 0, larger = 0, contrast = 0;
+    if (numberSetting(h->settings_, "reduceMotion", 0, 1, motion, errors))
+        display.reduceMotion = motion >= 1;
+    if (numberSetting(h->settings_, "largerText", 0, 1, larger, errors))
+        display.textScale = larger >= 1 ? 1.25f : 1.0f;
+    if (numberSetting(h->settings_, "highContrast", 0, 1, contrast, errors))
+        display.highContrast = contrast >= 1;
     ho.connectTimeoutMs = static_cast<long>(connectMs);
     ho.totalTimeoutMs = static_cast<long>(totalMs);
     ho.maxResponseBytes = static_cast<size_t>(maxBytes);
@@ -161,6 +173,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     resetAllStatics();
     h->engine_ = std::make_unique<Engine>(s, o.seed);
     h->engine_->setInputRouter(std::make_unique<UiInput>());
+    h->engine_->display() = display;
     h->ads_ = std::make_unique<LocalAdClient>(*h->engine_, ads);
     h->engine_->services().ads = h->ads_.get();
     registerScenes(*h->engine_, h->content_, h->settings_);

@@ -264,7 +264,9 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
 
 std::optional<std::vector<LayoutFinding>> Runner::lint() {
     if (!metrics_ || !metrics_->ready()) return std::nullopt;
-    return LayoutCheck::run(host_.engine(), *metrics_);
+    LayoutCheckOptions o;
+    o.textScale = host_.engine().display().textScale;
+    return LayoutCheck::run(host_.engine(), *metrics_, o);
 }
 
 bool Runner::compare(const std::string& actual, const std::string& op,

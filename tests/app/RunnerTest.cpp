@@ -305,5 +305,36 @@ TEST_F(RunnerTest, LintListsFindingsAndCountsThem) {
     EXPECT_EQ(script("expect lint == 0\n"), 1);
 }
 
+// Comfort settings come from --set (and settings.json) into the drawing preferences; a
+// value that is not 0 or 1 stops the start with a clear message.
+TEST(ComfortSettings, ReadFromSettings) {
+    char t[] = "/tmp/qm-comfort-XXXXXX";
+    ASSERT_NE(mkdtemp(t), nullptr);
+    fs::path dir = t;
+    {
+        GameOptions o;
+        o.dataDir = dir;
+        o.configDir = dir;
+        o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
+        o.sets = {"reduceMotion=1", "largerText=1", "highContrast=1"};
+        std::string error;
+        auto host = GameHost::create(o, &error);
+        ASSERT_TRUE(host) << error;
+        EXPECT_TRUE(host->engine().display().reduceMotion);
+        EXPECT_FLOAT_EQ(host->engine().display().textScale, 1.25f);
+        EXPECT_TRUE(host->engine().display().highContrast);
+    }
+    {
+        GameOptions o;
+        o.dataDir = dir;
+        o.configDir = dir;
+        o.sets = {"largerText=2"};
+        std::string error;
+        EXPECT_FALSE(GameHost::create(o, &error));
+        EXPECT_NE(error.find("largerText"), std::string::npos) << error;
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -179,6 +180,44 @@ TEST_F(SdlScreenshot, ButtonStatesAndClipping) {
     // Inside the viewport the child shows; right of it (still inside the child) it does not.
     EXPECT_EQ(px(inner, -150), ii->color);
     EXPECT_EQ(px(inner, 150), SdlRenderer::kBackground);
+}
+
+// Comfort: reduced motion draws no particles; high contrast turns a grey label white.
+TEST_F(SdlScreenshot, ComfortSettingsChangeOnlyTheDrawing) {
+    GameObject* rain = make("Rain", {0, 0}, {1080, 1920});
+    auto* ps = rain->addComponent<ParticleSystem>();
+    ps->color = Color(255, 0, 255, 255);
+    ps->size = 40;
+    ps->rateOverTime = 0;
+    ps->burst(60);
+    GameObject* label = make("Label", {0, 700}, {900, 200});
+    auto* t = label->addComponent<Text>();
+    t->text = "MMMMMM";
+    t->fontSize = 120;
+    t->color = Color(150, 150, 150);
+    engine->step(0.05f);
+    auto count = [&](const char* name, auto pred) {
+        std::string path = shotPath(name);
+        std::string err;
+        EXPECT_TRUE(saveScreenshot(*engine, path, 540, 960, &err)) << err;
+        PngImage img;
+        EXPECT_TRUE(readPng(path, img));
+        int n = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) n += pred(img.at(x, y)) ? 1 : 0;
+        std::remove(path.c_str());
+        return n;
+    };
+    auto magenta = [](Color c) { return c.r > 200 && c.g < 60 && c.b > 200; };
+    auto white = [](Color c) { return c.r > 245 && c.g > 245 && c.b > 245; };
+    EXPECT_GT(count("qm-comfort-off.png", magenta), 50);
+    EXPECT_EQ(count("qm-comfort-off2.png", white), 0);
+    engine->display().reduceMotion = true;
+    engine->display().highContrast = true;
+    EXPECT_EQ(count("qm-comfort-on.png", magenta), 0);
+    EXPECT_GT(count("qm-comfort-on2.png", white), 500);
+    // The game's particles still run: only the drawing left them out.
+    EXPECT_FALSE(ps->particles().empty());
 }
 
 TEST(SdlLetterbox, MapsWindowPixelsToCanvas) {

@@ -208,6 +208,35 @@ TEST_F(LayoutCheckTest, ScreensUnderAFullPanelAndRowsCutByScrollingAreNotFinding
     EXPECT_TRUE(under.empty()) << all(under);
 }
 
+// Larger text is measured at its drawn size: 16 px grows to 20 px and passes; a label that
+// fills its box at the normal size overflows at 1.25 only if it cannot shrink.
+TEST_F(LayoutCheckTest, LargerTextIsMeasuredAtItsDrawnSize) {
+    GameObject* small = label(canvas, "Sub", "sub line", {540, 1200}, {600, 80}, 32);
+    auto normal = check();
+    ASSERT_EQ(normal.size(), 1u) << all(normal);
+    EXPECT_EQ(normal[0].kind, K::SmallText);
+    LayoutCheckOptions larger;
+    larger.textScale = 1.25f;
+    auto big = LayoutCheck::run(e, metrics, larger);
+    EXPECT_TRUE(big.empty()) << all(big);
+    // The longest run of letters that fits the 300 x 40 px box at 20 px.
+    std::string fits = "m";
+    while (metrics.layout(fits + "m", 20, false, false, false, 300, 40).fits) fits += "m";
+    small->getComponent<Text>()->text = fits;
+    small->getComponent<Text>()->fontSize = 40;
+    small->getComponent<Text>()->bestFit = false;
+    small->getComponent<Text>()->wrap = false;
+    e.step(0.016f);
+    auto overflows = [&](const LayoutCheckOptions& o) {
+        bool found = false;
+        for (auto& f : LayoutCheck::run(e, metrics, o))
+            found = found || (f.kind == K::Overflow && f.object == small);
+        return found;
+    };
+    EXPECT_FALSE(overflows(LayoutCheckOptions{}));
+    EXPECT_TRUE(overflows(larger));
+}
+
 TEST(LayoutContrast, WcagRatios) {
     EXPECT_NEAR(LayoutCheck::contrast(0, 0, 0, 255, 255, 255), 21.0, 1e-9);
     EXPECT_NEAR(LayoutCheck::contrast(119, 119, 119, 255, 255, 255), 4.48, 0.01);

@@ -39,6 +39,14 @@ struct RoutineEntry {
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
+
+// How the player wants the screen drawn (comfort settings); the front-ends read it. The
+// game's values never depend on it.
+struct DisplayPrefs {
+    bool reduceMotion = false;  // no shakes, pulses, flashes or particles
+    float textScale = 1;        // larger text: 1.25
+    bool highContrast = false;  // text pushed to white or black, light text outlined
+};
 // Builds a resource under parent and returns its root object.
 using ResourceBuilder = std::function<GameObject*(Engine&, GameObject* parent)>;
 
@@ -162,6 +170,9 @@ public:
     // Objects in drawing order (what the renderer walks and hit testing reverses).
     void drawOrder(std::vector<GameObject*>& out) const;
 
+    DisplayPrefs& display() { return display_; }
+    const DisplayPrefs& display() const { return display_; }
+
     // The game asks to end (the player confirmed quitting); the front-end closes.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -239,6 +250,7 @@ private:
     std::string textInput_;
     std::vector<int> keys_;
     bool quitRequested_ = false;
+    DisplayPrefs display_;
     std::unique_ptr<InputRouter> router_;
     Component* listHead_ = nullptr;
     Component* listTail_ = nullptr;

@@ -110,6 +110,10 @@ SdlRenderer::Node SdlRenderer::nodeFor(const GameObject& o, const Node* parent, 
 
     const Animator* an = o.getComponent<Animator>();
     const AnimState* st = an && an->isActiveAndEnabled() ? an->currentState() : nullptr;
+    // Reduced motion keeps fades (they show and hide things) and drops the movement.
+    if (st && prefs_.reduceMotion && st->effect != AnimEffect::Fade &&
+        st->effect != AnimEffect::FadeIn)
+        st = nullptr;
     if (st) {
         float t = an->normalizedTime();
         t = st->loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
@@ -177,6 +181,7 @@ void SdlRenderer::applyClip(const Node& n) {
 }
 
 void SdlRenderer::render(Engine& e, int outW, int outH) {
+    prefs_ = e.display();
     View v = view(outW, outH);
     painter_.setView(v.scale, v.offX, v.offY);
     painter_.beginFrame();
@@ -317,7 +322,7 @@ void SdlRenderer::drawObject(GameObject& o, const Node& n, double now) {
     painter_.setBrighten(n.bright);
     Rect r = o.worldRect();
     bool sized = r.w > 0 && r.h > 0;
-    float fontScale = std::fabs(o.worldScale().y);
+    float fontScale = std::fabs(o.worldScale().y) * prefs_.textScale;
 
     const Image* img = o.getComponent<Image>();
     if (img && img->enabled() && sized) drawImage(*img, o, r);
@@ -398,11 +403,21 @@ void SdlRenderer::drawObject(GameObject& o, const Node& n, double now) {
         }
     }
 
-    if (auto* t = o.getComponent<Text>(); t && t->enabled() && sized)
-        painter_.text(r, t->text, t->fontSize * fontScale, t->color, t->align, t->valign, t->bold,
-                      t->wrap, t->bestFit, t->outline);
+    if (auto* t = o.getComponent<Text>(); t && t->enabled() && sized) {
+        Color ink = t->color, outline = t->outline;
+        if (prefs_.highContrast) {
+            // Light text goes white with a dark outline, dark text goes black.
+            float lum = 0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b;
+            bool light = lum >= 128;
+            ink = light ? Color(255, 255, 255, ink.a) : Color(0, 0, 0, ink.a);
+            if (light) outline = Color(0, 0, 0, 255);
+        }
+        painter_.text(r, t->text, t->fontSize * fontScale, ink, t->align, t->valign, t->bold,
+                      t->wrap, t->bestFit, outline);
+    }
 
-    if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled() && p->rendererEnabled) {
+    if (auto* p = o.getComponent<ParticleSystem>();
+        p && p->enabled() && p->rendererEnabled && !prefs_.reduceMotion) {
         Vec2 c = r.center();
         for (const auto& q : p->particles()) {
             float life = q.maxLife > 0 ? std::clamp(q.life / q.maxLife, 0.0f, 1.0f) : 1;

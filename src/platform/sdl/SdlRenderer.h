@@ -68,6 +68,7 @@ private:
     SDL_Rect canvasClip_{};
     bool haveClip_ = false;
     SDL_Rect lastClip_{};
+    DisplayPrefs prefs_;
 };
 
 }  // namespace qm
