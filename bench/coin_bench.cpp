@@ -1,9 +1,9 @@
 // A thousand coin effects alive at once in the lab, headless (logic only): the cost of a
 // frame that moves them all, and the cost a tap adds (its own call and its coin's first
-// frame, where the coin starts).
+// frame, where the coin starts). Times are this thread's CPU time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
 
 #include "BenchGame.h"
 #include "state/GameManager.h"
@@ -14,7 +14,12 @@ constexpr int kCoins = 1000;
 // Frames timed per population: coins drift for 0.5 s before they fly, all of them alive.
 constexpr int kFramesPerPopulation = 20;
 
-using Clock = std::chrono::steady_clock;
+// This thread's CPU time in seconds: the machine is shared, wall time counts the neighbours.
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 struct Lab : qm::bench::BenchGame {
     qm::GameManager* gm = nullptr;
@@ -31,9 +36,10 @@ struct Lab : qm::bench::BenchGame {
         run(1);
         resting = host->engine().objectCount();
     }
-    // Lets every coin land and go (untimed).
+    // Lets every coin land and go (untimed): a coin lives 5 s at most.
     bool settle() {
-        return runUntil([&] { return host->engine().objectCount() <= resting; }, 10);
+        run(5.2);
+        return host->engine().objectCount() <= resting;
     }
 };
 
@@ -56,9 +62,9 @@ void BM_LiveCoinsFrame(benchmark::State& state) {
             left = kFramesPerPopulation;
             live = static_cast<double>(g.host->engine().objectCount() - g.resting);
         }
-        auto t0 = Clock::now();
+        double t0 = cpuNow();
         g.host->frame(1.0f / 60);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        state.SetIterationTime(cpuNow() - t0);
         --left;
     }
     state.counters["live_objects"] = live;
@@ -73,24 +79,24 @@ void BM_CoinSpawnPerTap(benchmark::State& state) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    double tapNs = 0, firstFrameNs = 0, n = 0;
+    double tapS = 0, firstFrameS = 0, n = 0;
     for (auto _ : state) {
         if (!g.settle()) {
             state.SkipWithError("coins did not go away");
             return;
         }
-        auto t0 = Clock::now();
+        double t0 = cpuNow();
         for (int i = 0; i < kCoins; ++i) g.gm->TouchScreen();
-        auto t1 = Clock::now();
+        double t1 = cpuNow();
         g.host->frame(1.0f / 60);
-        auto t2 = Clock::now();
-        tapNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        firstFrameNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        double t2 = cpuNow();
+        tapS += t1 - t0;
+        firstFrameS += t2 - t1;
         n += kCoins;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count() / kCoins);
+        state.SetIterationTime((t2 - t0) / kCoins);
     }
-    state.counters["tap_us"] = tapNs / n / 1000;
-    state.counters["first_frame_us"] = firstFrameNs / n / 1000;
+    state.counters["tap_us"] = tapS / n * 1e6;
+    state.counters["first_frame_us"] = firstFrameS / n * 1e6;
 }
 BENCHMARK(BM_CoinSpawnPerTap)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -6,12 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/FrontEnd.h"
 #include "app/GameHost.h"
 #include "app/Runner.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlTextLayout.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/store/Encoding.h"
 
 namespace {
@@ -100,40 +97,22 @@ int main(int argc, char** argv) {
             return 2;
         }
         qm::Runner runner(*host, std::cout, fps);
+        // The drawing libraries load at the first screenshot, not before.
         runner.setScreenshot([](qm::Engine& e, const std::string& path, std::string* why) {
-            return qm::saveScreenshot(e, path, 540, 960, why);
+            const qm::FrontEnd* fe = qm::loadFrontEnd(why);
+            return fe && fe->screenshot(e, path, 540, 960, why);
         });
-        qm::SdlTextLayout metrics;
+        qm::FrontEndTextMetrics metrics;  // loads the font at the first layout check
         runner.setTextMetrics(&metrics);
         int rc = runner.runScript(script);
         host->quit();
         return rc;
     }
 
-    auto window = qm::SdlWindow::open("Quillmoor", 540, 960, &error);
-    if (!window) {
-        std::cerr << "quillmoor: cannot open the window: " << error << "\n";
+    const qm::FrontEnd* fe = qm::loadFrontEnd(&error);
+    if (!fe) {
+        std::cerr << "quillmoor: cannot load the window front-end: " << error << "\n";
         return 1;
     }
-    qm::MemoryLog audioLog(true);
-    auto audio = qm::SdlAudio::open(audioLog);
-    opt.audio = audio.get();
-    opt.echoLog = true;
-    auto host = qm::GameHost::create(opt, &error);
-    if (!host) {
-        std::cerr << "quillmoor: " << error;
-        if (!error.empty() && error.back() != '\n') std::cerr << "\n";
-        return 2;
-    }
-    qm::SdlWindow::Callbacks cb;
-    cb.frame = [&](float dt) {
-        host->frame(dt);
-        if (host->engine().quitRequested()) window->requestQuit();
-    };
-    cb.onPause = [&] { host->pause(); };
-    cb.onResume = [&] { host->resume(); };
-    cb.onQuit = [&] { host->quit(); };
-    window->run(host->engine(), cb);
-    host->quit();
-    return 0;
+    return fe->play(opt);
 }

@@ -248,8 +248,9 @@ GameObject* coinEffect(Engine& e, GameObject* parent, Color coinColour, const st
     img->raycast = false;
     img->border = Color::hex(0xB07A10);
     img->borderWidth = 4;
-    coin->addComponent<Animator>()->setController(
-        oneState("Spin", AnimEffect::Pulse, 0.5f, 0.15f, true));
+    // Every tap builds a coin: they share one controller (it is never changed).
+    static const auto spin = oneState("Spin", AnimEffect::Pulse, 0.5f, 0.15f, true);
+    coin->addComponent<Animator>()->setController(spin);
     life->coin = coin->addComponent<CoinCollectEffect>();
     return fx;
 }

@@ -27,6 +27,11 @@ void StartSceneLoading::start() {
     startRoutine(Boot());
 }
 
+void StartSceneLoading::onDisable() {
+    // The boot routine ends here without resuming: what it wrote so far is kept.
+    firstStart_.reset();
+}
+
 Routine StartSceneLoading::Boot() {
     SaveStore& s = engine().save();
     if (!s.exists("Music")) s.setInt("Music", 0);
@@ -37,9 +42,11 @@ Routine StartSceneLoading::Boot() {
         s.setInt("GuideDone", 1);
     }
     co_await wait(1);
+    if (!s.exists("OyunailkGirismi")) firstStart_.emplace(s);
     FirstStartA();
     co_await wait(1);
     FirstStartB();
+    firstStart_.reset();
     co_await wait(0.7);
     LoadGameManager();
     co_await wait(0.7);

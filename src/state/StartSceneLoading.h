@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Component.h"
+#include "platform/store/SaveStore.h"
 #include "platform/ui/AudioSource.h"
 
 namespace qm {
@@ -13,6 +16,7 @@ public:
     AudioClip storymuzigi;
 
     void start() override;
+    void onDisable() override;
 
     // The steps, callable on their own by tests.
     void FirstStartA();
@@ -25,6 +29,9 @@ public:
 
 private:
     Routine Boot();
+    // Open from the first first-start step to the end of the second: a new save gets all
+    // its first-start values in one commit, or none of them.
+    std::optional<SaveStore::Transaction> firstStart_;
 };
 
 }  // namespace qm

@@ -2,13 +2,17 @@
 // to the story or the main scene, the story itself, and damaged save files.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "locale/MenuSettings.h"
@@ -105,6 +109,41 @@ TEST_F(BootTest, BrandNewInstallOpensTheStoryWithFirstStartValues) {
     EXPECT_TRUE(playedMusic("StoryMusic"));
     EXPECT_FALSE(playedMusic("SahneMusic"));
     EXPECT_EQ(Player::GuideDone, 0);
+}
+
+// Keys of the save file as another reader sees them: only what has been committed.
+std::vector<std::string> committedKeys(const fs::path& file) {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "SELECT key FROM kv ORDER BY key",
+            [](void* o, int, char** v, char**) {
+                static_cast<std::vector<std::string>*>(o)->push_back(v[0]);
+                return 0;
+            },
+            &out, nullptr);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(BootTest, FirstStartValuesArriveInOneCommit) {
+    start();
+    run(0.5);
+    const auto early = committedKeys(dir / "SaveData.es2");
+    EXPECT_EQ(early, (std::vector<std::string>{"Music"}));
+    // Between the two first-start steps (1.01 s and 2.01 s): nothing of them is there yet,
+    // so a game killed here starts afresh next time.
+    run(1.0);
+    EXPECT_EQ(committedKeys(dir / "SaveData.es2"), early);
+    EXPECT_TRUE(host->save().exists("YeniPara"));  // the game itself reads its own writes
+    run(1.0);
+    const auto all = committedKeys(dir / "SaveData.es2");
+    for (const char* k : {"YeniPara", "Level", "Shopitem19", "RegenEnerji", "timesaved",
+                          "SatinAlinmisKarakter1003", "MaxCollectedMoney", "Feedlendi"})
+        EXPECT_NE(std::find(all.begin(), all.end(), k), all.end()) << k;
+    EXPECT_GT(all.size(), 150u);
 }
 
 TEST_F(BootTest, FirstStartWritesEveryKeyWithItsTypeAndValue) {

@@ -18,6 +18,7 @@
 // 6. onDestroy() when its object is destroyed; destruction takes effect at the end of the
 //                frame in which destroy() was called.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -46,6 +47,8 @@ public:
     virtual void onApplicationQuit() {}
     // Class name for dumps and logs.
     virtual const char* typeName() const = 0;
+    // False when the class keeps the empty update(): the frame loop then skips it.
+    virtual bool stepsEachFrame() const { return true; }
 
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const { return *engine_; }
@@ -74,15 +77,19 @@ private:
     bool destroyed_ = false;
     // In the engine's update list (its object is active in the hierarchy), in tree order.
     bool listed_ = false;
+    bool steps_ = true;  // stepsEachFrame(), asked once when attached
     Component* listPrev_ = nullptr;
     Component* listNext_ = nullptr;
     // The live routines this component owns.
     std::vector<RoutineEntry*> routines_;
 };
 
-#define QM_COMPONENT(Name)                  \
-    const char* typeName() const override { \
-        return #Name;                       \
+#define QM_COMPONENT(Name)                                                                 \
+    const char* typeName() const override {                                                \
+        return #Name;                                                                      \
+    }                                                                                      \
+    bool stepsEachFrame() const override {                                                 \
+        return !std::is_same_v<decltype(&Name::update), void (::qm::Component::*)(float)>; \
     }
 
 }  // namespace qm

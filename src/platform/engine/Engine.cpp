@@ -362,6 +362,7 @@ void Engine::resumeRoutine(RoutineEntry& e) {
         return;
     }
     e.frameSuspended = frame_;
+    e.kind = p.kind;
     e.resumeAt = p.kind == WaitKind::Seconds ? time_ + p.seconds : time_;
 }
 
@@ -491,12 +492,15 @@ void Engine::step(float dt) {
 
     // 3. Frame steps, over a snapshot: objects made during the frame step next frame.
     if (listChanged_) {
-        listed(updateList_);
+        updateList_.clear();
+        for (Component* c = listHead_; c; c = c->listNext_)
+            if (c->steps_) updateList_.push_back(c);
         listChanged_ = false;
     }
     lastUpdates_ = 0;
     for (Component* c : updateList_) {
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_)
+            continue;
         ++lastUpdates_;
         try {
             c->update(dt);
@@ -511,11 +515,12 @@ void Engine::step(float dt) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& e = *routines_[i];
         if (e.dead || e.frameSuspended >= frame_) continue;
+        // Frame times are floats: their rounding adds up over a wait, so allow a few
+        // microseconds, far less than any frame.
+        if (e.kind == WaitKind::Seconds && time_ + 1e-5 < e.resumeAt) continue;
         auto& p = e.h.promise();
         bool ready = false;
         switch (p.kind) {
-            // Frame times are floats: their rounding adds up over a wait, so allow a few
-            // microseconds, far less than any frame.
             case WaitKind::Seconds:
                 ready = time_ + 1e-5 >= e.resumeAt;
                 break;

@@ -36,6 +36,7 @@ struct RoutineEntry {
     uint64_t frameSuspended;
     double resumeAt;
     bool dead = false;
+    WaitKind kind = WaitKind::None;  // the promise's, copied so a wait is checked here
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
@@ -183,7 +184,7 @@ public:
 
     // Count of live objects (tests check effects clean up after themselves).
     size_t objectCount() const;
-    // Count of component steps run in the last frame.
+    // Count of component steps run in the last frame (components with their own update()).
     size_t lastUpdateCount() const { return lastUpdates_; }
 
     // Components that the input system routes to (set by ui/).
@@ -255,7 +256,7 @@ private:
     Component* listHead_ = nullptr;
     Component* listTail_ = nullptr;
     bool listChanged_ = false;
-    std::vector<Component*> updateList_;  // the list as of the last frame step
+    std::vector<Component*> updateList_;  // the stepping part of the list at the last step
     std::map<std::string, GameObject::Ref, std::less<>> kept_;
 };
 

@@ -76,6 +76,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->engine_ = engine_;
+    raw->steps_ = raw->stepsEachFrame();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) engine_->listComponent(raw);
     engine_->componentAttached(raw);
