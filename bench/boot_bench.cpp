@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "Before.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,11 +80,13 @@ void boot(benchmark::State& state, bool fresh) {
 
 void BM_BootFresh(benchmark::State& state) {
     boot(state, true);
+    qm::bench::showBefore(state, "ms", qm::bench::Before::kBootFreshMs);
 }
 BENCHMARK(BM_BootFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_BootReturning(benchmark::State& state) {
     boot(state, false);
+    qm::bench::showBefore(state, "ms", qm::bench::Before::kBootReturningMs);
 }
 BENCHMARK(BM_BootReturning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 

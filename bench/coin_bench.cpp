@@ -5,6 +5,7 @@
 
 #include <time.h>
 
+#include "Before.h"
 #include "BenchGame.h"
 #include "state/GameManager.h"
 
@@ -68,6 +69,7 @@ void BM_LiveCoinsFrame(benchmark::State& state) {
         --left;
     }
     state.counters["live_objects"] = live;
+    qm::bench::showBefore(state, "us", qm::bench::Before::kLiveCoinsFrameUs);
 }
 BENCHMARK(BM_LiveCoinsFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -97,6 +99,7 @@ void BM_CoinSpawnPerTap(benchmark::State& state) {
     }
     state.counters["tap_us"] = tapS / n * 1e6;
     state.counters["first_frame_us"] = firstFrameS / n * 1e6;
+    qm::bench::showBefore(state, "us", qm::bench::Before::kCoinSpawnPerTapUs);
 }
 BENCHMARK(BM_CoinSpawnPerTap)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -1,5 +1,6 @@
 // Cost of one frame with the hero list open and every card started, headless (logic only).
 #include <benchmark/benchmark.h>
+#include "Before.h"
 #include "BenchGame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
@@ -44,6 +45,7 @@ void BM_HeroListFrame(benchmark::State& state) {
     for (int i = 0; i < 60 * 2; ++i) host->frame(1.0f / 60);
     for (auto _ : state) host->frame(1.0f / 60);
     state.counters["objects"] = static_cast<double>(host->engine().objectCount());
+    qm::bench::showBefore(state, "us", qm::bench::Before::kHeroListFrameUs);
 }
 BENCHMARK(BM_HeroListFrame)->Unit(benchmark::kMicrosecond);
 

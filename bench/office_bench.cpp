@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Before.h"
 #include "BenchGame.h"
 #include "offices/OfisBank.h"
 #include "offices/OfisKiralaUpgrade.h"
@@ -78,6 +79,7 @@ void BM_OfficeScreenFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(g.host->engine().objectCount());
     state.counters["offices"] = g.bought;
     state.counters["updates"] = static_cast<double>(g.host->engine().lastUpdateCount());
+    qm::bench::showBefore(state, "us", qm::bench::Before::kOfficeScreenFrameUs);
 }
 BENCHMARK(BM_OfficeScreenFrame)->Unit(benchmark::kMicrosecond);
 
@@ -92,6 +94,7 @@ void BM_LateGameHour(benchmark::State& state) {
     for (auto _ : state) g.run(60);
     const double frames = static_cast<double>(state.iterations()) * 3600;
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    qm::bench::showBefore(state, "frames_per_s", qm::bench::Before::kLateGameFramesPerS);
     // The offices really paid: the bank grew while the clock ran.
     if (!(qm::OfisBank::CollectedMoney > bank0)) state.SkipWithError("the bank did not grow");
 }
