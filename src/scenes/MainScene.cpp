@@ -6,6 +6,7 @@
 #include "platform/ui/BackTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/ScrollView.h"
 #include "rewards/VideoRewardManager.h"
 #include "scenes/BoostScreens.h"
 #include "scenes/Build.h"
@@ -120,33 +121,33 @@ struct BarButton {
     Color color;
 };
 
-// Screens on the top row, shops and pages below; the lab button comes first because the
-// panels' close buttons copy child 0.
+// The lab button comes first because the panels' close buttons copy child 0; then the
+// destinations in the order a player needs them.
 const std::vector<BarButton>& barButtons() {
     static const std::vector<BarButton> all = {
         {"LabButton", "Lab", "flask", "Sahne", &BottomButtons::Sahne, palette::mint},
         {"OfficesButton", "Offices", "office", "Officess", &BottomButtons::Officess, palette::sky},
         {"HeroesButton", "Heroes", "hero", "RentHero", &BottomButtons::RentHero, palette::coral},
-        {"MarketButton", "Market", "bag", "itemShop", &BottomButtons::itemShop,
-         Color::hex(0xE8A04A)},
-        {"PearlsButton", "Pearls", "pearl", "PearlShop", &BottomButtons::PearlShop,
-         Color::hex(0xF7A8C8)},
-        {"MapButton", "Map", "map", "Map", &BottomButtons::Map, Color::hex(0xFF8C6B)},
-        {"MinionsButton", "Minions", "minion", "MinionShop", &BottomButtons::MinionShop,
-         Color::hex(0xFFD84A)},
-        {"MenuButton", "Menu", "menu", "MenuBut", &BottomButtons::MenuBut, palette::cream},
         {"IdleShopButton", "Idle", "coin", "idleearners", &BottomButtons::idleearners,
          palette::gold},
         {"TapShopButton", "Tap", "tap", "clickerearners", &BottomButtons::clickerearners,
          palette::coral},
+        {"MarketButton", "Market", "bag", "itemShop", &BottomButtons::itemShop,
+         Color::hex(0xE8A04A)},
         {"BoostsButton", "Boosts", "bolt", "pusitems", &BottomButtons::pusitems, palette::gold},
         {"QuestsButton", "Quests", "scroll", "Gorevler", &BottomButtons::Gorevler, palette::cream},
+        {"PearlsButton", "Pearls", "pearl", "PearlShop", &BottomButtons::PearlShop,
+         Color::hex(0xF7A8C8)},
         {"BlueprintsButton", "Prints", "blueprint", "BuyBluePrintPage",
          &BottomButtons::BuyBluePrintPage, palette::sky},
         {"SellButton", "Sell", "sell", "SellitemPage", &BottomButtons::SellitemPage, palette::mint},
         {"RanksButton", "Ranks", "ranks", "LeaderBoardPage", &BottomButtons::LeaderBoardPage,
          palette::gold},
         {"ShopButton", "Shop", "gem", "ShopOpen", &BottomButtons::ShopOpen, palette::sky},
+        {"MapButton", "Map", "map", "Map", &BottomButtons::Map, Color::hex(0xFF8C6B)},
+        {"MinionsButton", "Minions", "minion", "MinionShop", &BottomButtons::MinionShop,
+         Color::hex(0xFFD84A)},
+        {"MenuButton", "Menu", "menu", "MenuBut", &BottomButtons::MenuBut, palette::cream},
     };
     return all;
 }
@@ -176,20 +177,35 @@ BottomButtons* buildBottomBar(Engine& e) {
     auto* bb = bar->addComponent<BottomButtons>();
     auto* badges = bar->addComponent<ButonsHaberciUnlem>();
 
+    // The lab stays at the left (child 0: the panels' close buttons copy it); the other
+    // destinations scroll sideways, the most used first, each a finger-sized tile.
+    const float labW = 190, tileW = 172, tileH = 200;
+    GameObject* view =
+        node(e, bar, "Scroll", 0, 0.5f, labW + (1080 - labW) / 2, 0, 1080 - labW, kBottomBarHeight);
+    image(view, Color(0, 0, 0, 0), Image::Shape::Rect);
+    auto* scroll = view->addComponent<ScrollView>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
     const auto& all = barButtons();
+    GameObject* row = e.createObject("Row", view);
+    row->rect().anchor(0, 1);
+    row->rect().pivot = {0, 1};
+    row->rect().sizeDelta = {tileW * static_cast<float>(all.size() - 1) + 10, kBottomBarHeight};
+    scroll->content = row;
     for (size_t i = 0; i < all.size(); ++i) {
         const BarButton& d = all[i];
-        float x = 71 + 134 * static_cast<float>(i % 8);
-        float y = i < 8 ? 170 : 60;
-        GameObject* o = node(e, bar, d.name, 0, 0, x, y, 126, 102);
-        Image* img = image(o, Color::hex(0x3B2B63), Image::Shape::Rounded, 22);
+        GameObject* o =
+            i == 0 ? node(e, bar, d.name, 0, 0.5f, labW / 2 + 4, 0, labW - 16, tileH)
+                   : node(e, row, d.name, 0, 0.5f, tileW * (static_cast<float>(i) - 0.5f) + 5, 0,
+                          tileW - 12, tileH);
+        Image* img = image(o, Color::hex(0x3B2B63), Image::Shape::Rounded, 26);
         img->gradientTo = Color::hex(0x2A2350);
         img->border = d.color.withAlpha(200);
         img->borderWidth = 3;
         auto* b = o->addComponent<Button>();
-        buildIcon(e, o, d.icon, 0, 16, 50, 0.5f, 0.5f);
-        GameObject* label = node(e, o, "Text", 0.5f, 0, 0, 18, 120, 32);
-        Text* t = text(label, d.label, 26, palette::cream);
+        buildIcon(e, o, d.icon, 0, 28, 80, 0.5f, 0.5f);
+        GameObject* label = node(e, o, "Text", 0.5f, 0, 0, 34, tileW - 20, 52);
+        Text* t = text(label, d.label, 38, palette::cream);
         t->bold = true;
         auto handler = d.handler;
         b->bind(std::string("BottomButtons.") + d.action, [bb, handler] { (bb->*handler)(); });
@@ -197,9 +213,10 @@ BottomButtons* buildBottomBar(Engine& e) {
         if (std::string(d.action) == "clickerearners") badges->_unlemclicker = badge(e, o, "Unlem");
         if (std::string(d.action) == "RentHero") badges->_unlemhero = badge(e, o, "Unlem");
     }
-    // Thin separator between the two rows.
-    GameObject* sep = node(e, bar, "Separator", 0.5f, 0, 0, 115, 1040, 2);
-    image(sep, palette::gold.withAlpha(70), Image::Shape::Rect)->raycast = false;
+    bar->findChild("LabButton")->setAsFirstSibling();
+    // A thin line between the fixed lab tile and the scrolling ones.
+    GameObject* sep = node(e, bar, "Separator", 0, 0.5f, labW, 0, 3, tileH);
+    image(sep, palette::gold.withAlpha(90), Image::Shape::Rect)->raycast = false;
     return bb;
 }
 

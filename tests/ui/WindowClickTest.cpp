@@ -25,7 +25,7 @@ TEST_F(WindowClickTest, ClickOnTheIdleShopButtonOpensIt) {
         host->frame(1.0f / 60);
     };
     ASSERT_TRUE(win->runFrames(e(), cb, 3));
-    GameObject* target = e().findPath("BottomButtons/IdleShopButton");
+    GameObject* target = e().find("IdleShopButton");
     ASSERT_NE(target, nullptr);
     ASSERT_FALSE(e().findPath("SahneCanvas/IdleShop")->activeSelf());
 

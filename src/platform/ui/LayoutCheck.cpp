@@ -156,12 +156,14 @@ private:
             n.childLenient = n.lenient;
             if (n.o->clipChildren) {
                 n.childClip = intersect(n.clip, n.rect);
-                Rect cut = n.rect;
+                // Along a scrolling axis nothing is cut for good (not even by the frame
+                // edge the view reaches): the player scrolls it into view.
+                Rect cut = n.rect, base = n.lenient;
                 if (auto* sv = n.o->getComponent<ScrollView>()) {
-                    if (sv->horizontal) cut.x = -1e6f, cut.w = 2e6f;
-                    if (sv->vertical) cut.y = -1e6f, cut.h = 2e6f;
+                    if (sv->horizontal) cut.x = base.x = -1e6f, cut.w = base.w = 2e6f;
+                    if (sv->vertical) cut.y = base.y = -1e6f, cut.h = base.h = 2e6f;
                 }
-                n.childLenient = intersect(n.lenient, cut);
+                n.childLenient = intersect(base, cut);
             }
             n.vis = intersect(n.rect, n.clip);
             const Image* img = n.o->getComponent<Image>();
