@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace qm {
@@ -17,8 +18,10 @@ namespace {
 // zeros and a bare point are dropped, and a value that rounds to zero prints as empty text.
 template <typename T>
 std::string formatAmount(T value, int decimals, int significant) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    // Scaling by the precision can overflow the largest amount; never print "Infinity".
+    if (std::isnan(value)) return "";
+    if (std::isinf(value))
+        value = value < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
     if (decimals < 0) decimals = 0;
 
     char buf[64];
@@ -137,6 +140,28 @@ std::array<std::string, 101> buildReference() {
 
 constexpr int kLastPosition = 100;
 
+// No amount on screen reads "NaN" or "Infinity": a value that is not a number shows as
+// zero, an infinite one as the largest finite amount.
+template <typename T>
+T shownValue(T v) {
+    if (std::isnan(v)) return 0;
+    if (std::isinf(v))
+        return v < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+    return v;
+}
+
+// The repeated division by 1000 leaves noise in the last bits (1e33 becomes 999.9999999999999
+// CB, 1e308 99999.99999999997 centillion); cut to the digits the type really holds before
+// choosing the suffix and truncating.
+double cutToDigits(double m, int significant) {
+    char buf[64];
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, significant - 1);
+    double out = m;
+    std::from_chars(buf, res.ptr, out);
+    return out;
+}
+
 }  // namespace
 
 const std::array<std::string, 101>& ShortScaleString::ShortScaleReference() {
@@ -145,6 +170,7 @@ const std::array<std::string, 101>& ShortScaleString::ShortScaleReference() {
 }
 
 std::string ShortScaleString::parseDouble(double value, int precision, double startShortScale) {
+    value = shownValue(value);
     double m = std::fabs(value);
     const double s = value < 0 ? -1.0 : 1.0;
     const double f = std::pow(10.0f, static_cast<float>(precision));
@@ -156,8 +182,12 @@ std::string ShortScaleString::parseDouble(double value, int precision, double st
         ++i;
         m /= 1000;
     }
-    // Only NaN skips the loop; it has no magnitude to name.
     if (i < 0) return formatAmount(m, precision, 15);
+    m = cutToDigits(m, 15);
+    if (m >= 1000 && i < kLastPosition) {
+        ++i;
+        m = cutToDigits(m / 1000, 15);
+    }
 
     const double v = std::floor(s * m * f) / f;
     return formatAmount(v, precision, 15) + " " +
@@ -165,6 +195,7 @@ std::string ShortScaleString::parseDouble(double value, int precision, double st
 }
 
 std::string ShortScaleString::parseFloat(float value, int precision, float startShortScale) {
+    value = shownValue(value);
     float m = std::fabs(value);
     const float s = value < 0 ? -1.0f : 1.0f;
     const float f = std::pow(10.0f, static_cast<float>(precision));
@@ -179,6 +210,11 @@ std::string ShortScaleString::parseFloat(float value, int precision, float start
         m /= 1000;
     }
     if (i < 0) return formatAmount(m, precision, 7);
+    m = static_cast<float>(cutToDigits(m, 7));
+    if (m >= 1000 && i < kLastPosition) {
+        ++i;
+        m = static_cast<float>(cutToDigits(m / 1000, 7));
+    }
 
     const float v = std::floor(s * m * f) / f;
     return formatAmount(v, precision, 7) + " " + ShortScaleReference()[static_cast<std::size_t>(i)];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 
@@ -128,9 +130,18 @@ TEST_F(ContentFileTest, BrokenFilesGiveOneErrorEach) {
         {"no entries list", R"({"comment": "x"})", "should be an object with an \"entries\" list"},
         {"entry not an object", R"({"entries": [{"a": 1}, 7]})",
          "entry 2 should be an object, not a number"},
+        {"number too large for a double", R"({"entries": [{"a": 1}, {"price": 1e999}]})",
+         "entry 2: field \"price\" cannot be read: number overflow parsing '1e999' (line 1"},
+        {"a pipe", "", "is not a regular file"},
+        {"number too large in a list", R"({"entries": [{"a": [1, -1e400]}]})",
+         "entry 1: field \"a\" cannot be read: number overflow parsing '-1e400'"},
     };
     for (const auto& c : cases) {
         fs::path file = c.text ? write("broken.json", c.text) : dir / "absent.json";
+        if (c.text && !*c.text) {
+            file = dir / "pipe.json";
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
         std::vector<std::string> errors;
         ContentFile f = ContentFile::load(file, errors);
         // Readers and counts on a broken file must not pile more errors on the first.
@@ -221,6 +232,40 @@ TEST_F(SettingsTest, RejectsUnknownNamesAndBadInput) {
     EXPECT_FALSE(s.loadFile(write("typo.json", R"({"adTimr": 1, "adTimer": true})"), errors));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(s.get("adTimer"), "30");
+}
+
+TEST_F(SettingsTest, NumbersTooLargeAndFilesThatAreNotFilesAreOneLineErrors) {
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;
+        std::string error;
+    } cases[] = {
+        {"1e999", [&] { return write("big.json", R"({"serverAddress": "x", "adTimer": 1e999})"); },
+         ": setting \"adTimer\" cannot be read: number overflow parsing '1e999'"},
+        {"a pipe",
+         [&] {
+             fs::path p = dir / "fifo.json";
+             EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
+             return p;
+         },
+         ": is not a regular file"},
+        {"a folder",
+         [&] {
+             fs::create_directories(dir / "folder.json");
+             return dir / "folder.json";
+         },
+         ": is not a regular file"},
+    };
+    for (auto& c : cases) {
+        errors.clear();
+        fs::path p = c.make();
+        EXPECT_FALSE(s.loadFile(p, errors)) << c.what;
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_EQ(errors[0].find('\n'), std::string::npos) << c.what;
+        EXPECT_NE(errors[0].find(p.generic_string() + c.error), std::string::npos)
+            << c.what << ": " << errors[0];
+        EXPECT_EQ(s.getNumber("adTimer"), 30) << c.what;
+    }
 }
 
 TEST_F(SettingsTest, DescribeHidesSecrets) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,12 +36,17 @@ TEST(ShortScaleStringTest, ParseDoubleTable) {
         {1e102, 1000000, "1 tretrigintillion"},
         {1e150, 1000000, "1 novemquadragintillion"},
         {1e200, 1000000, "100 quinsexagintillion"},
-        // Some exact powers of ten land just under 1000 after the repeated division by 1000.
-        {1e33, 1000000, "999.999 CB"},
-        {1e306, 1000000, "999.999 centillion"},
+        // Exact powers of ten that land just under 1000 after the repeated division by 1000
+        // still get their own suffix.
+        {1e33, 1000000, "1 CC"},
+        {1e306, 1000000, "1,000 centillion"},
         // Past the last suffix the number keeps growing.
         {1.5e306, 1000000, "1,500 centillion"},
-        {1e308, 1000000, "99,999.999 centillion"},
+        {1e308, 1000000, "100,000 centillion"},
+        // Values that are not amounts never show as "NaN" or "Infinity".
+        {std::nan(""), 1000000, ""},
+        {HUGE_VAL, 1000000, "179,769.313 centillion"},
+        {-HUGE_VAL, 1000000, "-179,769.314 centillion"},
         {5000, 1000, "5 "},
         // Rounding works on the 15 significant digits, not on the exact binary value.
         {1234567890123.499, 1e13, "1,234,567,890,124"},

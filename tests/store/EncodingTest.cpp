@@ -147,3 +147,51 @@ TEST(EncodingTest, DateTimeRejectsBadText) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// Dates a clock or an old save can hold but a time point cannot: read and written as the
+// nearest end of the game's range, never an overflow.
+TEST(EncodingTest, DatesOutsideTheGameRangeAreClamped) {
+    struct Case {
+        const char* text;
+        const char* reads;
+    } cases[] = {
+        {"0000-01-01T00:00:00Z", "1900-01-01T00:00:00Z"},
+        {"9999-12-31T23:59:59Z", "2200-01-01T00:00:00Z"},
+        {"3000-01-01T00:00:00Z", "2200-01-01T00:00:00Z"},
+        {"1899-12-31T23:59:59+18:00", "1900-01-01T00:00:00Z"},
+        {"2199-12-31T23:59:59Z", "2199-12-31T23:59:59Z"},
+    };
+    for (const auto& c : cases) {
+        auto t = decodeDateTime(c.text);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_EQ(encodeDateTimeUtc(*t), c.reads) << c.text;
+    }
+    SysTime far{SysTime::duration::max()};
+    EXPECT_EQ(encodeDateTimeUtc(far), "2200-01-01T00:00:00Z");
+    EXPECT_EQ(encodeDateTimeUtc(SysTime{SysTime::duration::min()}), "1900-01-01T00:00:00Z");
+    // An offset beyond any zone is written as the widest one, which reads back.
+    std::string local = encodeDateTimeLocal(*decodeDateTime("2026-01-01T00:00:00Z"), 1 << 30);
+    EXPECT_EQ(local, "2026-01-01T18:00:00+18:00");
+    EXPECT_TRUE(decodeDateTime(local));
+    EXPECT_FALSE(decodeDateTime("2026-01-01T00:00:00+18:30"));
+}
+
+TEST(EncodingTest, ElapsedTimeIsNeverNegativeNorUnbounded) {
+    SysTime a = *decodeDateTime("2026-01-02T00:00:00Z");
+    SysTime b = *decodeDateTime("2026-01-01T00:00:00Z");
+    EXPECT_EQ(elapsedSeconds(a, b, 1e9), 0);  // clock moved back a day
+    EXPECT_EQ(elapsedSeconds(b, a, 1e9), 86400);
+    EXPECT_EQ(elapsedSeconds(b, a, 3600), 3600);
+    SimulatedClock c(b);
+    c.advance(std::nan(""));
+    c.advance(1e300);
+    EXPECT_EQ(encodeDateTimeUtc(c.utcNow()), "2200-01-01T00:00:00Z");
+    c.advance(-1e300);
+    EXPECT_EQ(encodeDateTimeUtc(c.utcNow()), "1900-01-01T00:00:00Z");
+}
+
+}  // namespace
+}  // namespace qm

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -359,11 +360,64 @@ TEST_F(SaveStoreTest, ValidateRejectsWrongFiles) {
                    "INSERT INTO kv VALUES('a', 9, 'x');");
     const fs::path empty = dir / "empty.es2";
     std::ofstream(empty).close();
-    for (const fs::path& p : {random, noKv, wrongCols, badType, empty, dir / "missing.es2"}) {
+    for (const fs::path& p : {random, noKv, wrongCols, badType, empty, dir / "missing.es2", dir}) {
         std::string why;
         EXPECT_FALSE(SaveStore::validate(p, &why)) << p;
         EXPECT_FALSE(why.empty()) << p;
     }
+}
+
+// A copy offered for import is checked for what it could do and for the values it holds,
+// not only for its shape.
+TEST_F(SaveStoreTest, ValidateRejectsViewsTriggersAndValuesThatCannotBeUsed) {
+    const std::string kv =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value TEXT NOT NULL) "
+        "WITHOUT ROWID;";
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* why;
+    } cases[] = {
+        {"a recursive view as kv",
+         "CREATE VIEW kv(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+         "SELECT n + 1 FROM r) SELECT 'k' || n, 0, n FROM r;",
+         "view \"kv\""},
+        {"a view beside kv", kv + "CREATE VIEW v AS SELECT * FROM kv;", "view \"v\""},
+        {"a trigger", kv + "CREATE TRIGGER t AFTER INSERT ON kv BEGIN DELETE FROM kv; END;",
+         "trigger \"t\""},
+        {"another table", kv + "CREATE TABLE extra(x);", "table \"extra\""},
+        {"NaN as a float", kv + "INSERT INTO kv VALUES('Volume', 1, 'nan');", "finite"},
+        {"1e39 as a float", kv + "INSERT INTO kv VALUES('Volume', 1, '1e39');", "finite"},
+        {"NaN as cash text", kv + "INSERT INTO kv VALUES('YeniPara', 2, 'NaN');", "finite"},
+        {"Infinity as cash text", kv + "INSERT INTO kv VALUES('YeniPara', 2, 'Infinity');",
+         "finite"},
+        {"1e999 as text", kv + "INSERT INTO kv VALUES('SecondlyCash', 2, '1E+999');", "large"},
+        {"negative cash", kv + "INSERT INTO kv VALUES('YeniPara', 2, '-27200000');", "negative"},
+        {"negative crystals", kv + "INSERT INTO kv VALUES('CRYSTAL', 0, '-5');", "negative"},
+        {"an int that is text", kv + "INSERT INTO kv VALUES('Level', 0, 'three');", "int"},
+        {"a value stored as a blob", kv + "INSERT INTO kv VALUES('Level', 0, x'3031');",
+         "not text"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path p = dir / ("case" + std::to_string(++n) + ".es2");
+        makeSqliteFile(p, c.sql.c_str());
+        std::string why;
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(SaveStore::validate(p, &why)) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+        auto s = openStore();
+        EXPECT_FALSE(s->importFrom(p, &why)) << c.what;
+    }
+    // Plain values of every type, a negative amount that is not a balance and a date pass.
+    const fs::path good = dir / "good.es2";
+    makeSqliteFile(good, (kv + "INSERT INTO kv VALUES('YeniPara', 2, '1.5E+20'), "
+                               "('Level', 0, '3'), ('Volume', 1, '0.75'), ('Offset', 2, '-4'), "
+                               "('TimeSave', 2, '2026-12-23T14:05:09Z'), ('PlayerName', 2, 'Ada');")
+                             .c_str());
+    std::string why;
+    EXPECT_TRUE(SaveStore::validate(good, &why)) << why;
 }
 
 TEST_F(SaveStoreTest, FailedImportChangesNothing) {

@@ -1,5 +1,7 @@
 #include "platform/content/ContentFile.h"
 
+#include "platform/content/JsonText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -35,7 +37,7 @@ std::string kindOf(const json& v) {
 }
 
 std::string inQuotes(const std::string& s) {
-    return "\"" + s + "\"";
+    return quotedText(s);
 }
 
 // "is 12, should be from 0 to 10", leaving out a side that has no limit.
@@ -46,37 +48,16 @@ std::string rangeProblem(const std::string& value, bool hasMin, const std::strin
     return s + (hasMin ? "at least " + min : "at most " + max);
 }
 
-// Line and column (1-based) of a 1-based byte offset, as an editor shows them.
-std::pair<size_t, size_t> lineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-// The parser's own reason, without its prefix and its echo of the input read so far.
-std::string parseReason(const std::string& what) {
-    std::string s = what;
-    if (auto c = s.find("column "); c != std::string::npos) {
-        if (auto colon = s.find(": ", c); colon != std::string::npos) s = s.substr(colon + 2);
-    }
-    if (auto p = s.find("; last read: "); p != std::string::npos) {
-        auto q = s.find("; expected", p);
-        s = s.substr(0, p) + (q != std::string::npos ? s.substr(q) : "");
-    }
-    return s;
-}
-
 }  // namespace
 
 ContentFile ContentFile::load(const std::filesystem::path& file, std::vector<std::string>& errors) {
     ContentFile f(displayNameOf(file), errors);
+    std::error_code ec;
+    // A pipe or device would block the start or never end; only plain files are content.
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        errors.push_back(f.name_ + ": is not a regular file");
+        return f;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(f.name_ + ": the file is missing or cannot be read");
@@ -84,15 +65,27 @@ ContentFile ContentFile::load(const std::filesystem::path& file, std::vector<std
     }
     std::stringstream buf;
     buf << in.rdbuf();
-    const std::string text = buf.str();
+    return parse(f.name_, buf.str(), errors);
+}
 
+ContentFile ContentFile::parse(const std::string& displayName, const std::string& text,
+                               std::vector<std::string>& errors) {
+    ContentFile f(displayName, errors);
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        auto [line, column] = lineAndColumn(text, e.byte);
-        errors.push_back(f.name_ + ": line " + std::to_string(line) + ", column " +
-                         std::to_string(column) + ": bad JSON: " + parseReason(e.what()));
+    JsonFailure bad;
+    if (!parseJson(text, doc, bad)) {
+        const auto& p = bad.path;
+        std::string at =
+            ": line " + std::to_string(bad.line) + ", column " + std::to_string(bad.column);
+        if (bad.badValue && p.size() >= 3 && std::holds_alternative<std::string>(p[0]) &&
+            std::get<std::string>(p[0]) == "entries" && std::holds_alternative<size_t>(p[1]) &&
+            std::holds_alternative<std::string>(p[2])) {
+            errors.push_back(f.name_ + ": entry " + std::to_string(std::get<size_t>(p[1]) + 1) +
+                             ": field " + inQuotes(std::get<std::string>(p[2])) +
+                             " cannot be read: " + bad.reason + " (" + at.substr(2) + ")");
+        } else {
+            errors.push_back(f.name_ + at + ": bad JSON: " + bad.reason);
+        }
         return f;
     }
     if (!doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {
@@ -162,7 +155,7 @@ double ContentFile::number(size_t entry, const char* name, double min, double ma
         return 0;
     }
     double d = v->get<double>();
-    if (d < min || d > max) {
+    if (!std::isfinite(d) || d < min || d > max) {
         fail(entry, name,
              rangeProblem(numberText(d), std::isfinite(min), numberText(min), std::isfinite(max),
                           numberText(max)));
@@ -232,6 +225,10 @@ std::vector<double> ContentFile::numbers(size_t entry, const char* name) {
         if (!item.is_number()) {
             fail(entry, name,
                  "item " + std::to_string(i + 1) + " should be a number, not " + kindOf(item));
+            return {};
+        }
+        if (!std::isfinite(item.get<double>())) {
+            fail(entry, name, "item " + std::to_string(i + 1) + " is not a finite number");
             return {};
         }
         out.push_back(item.get<double>());

@@ -19,6 +19,9 @@ class ContentFile {
 public:
     // A missing file or bad JSON adds one error naming the file (and line/column for JSON).
     static ContentFile load(const std::filesystem::path& file, std::vector<std::string>& errors);
+    // The same for text already read, named `displayName` in errors.
+    static ContentFile parse(const std::string& displayName, const std::string& text,
+                             std::vector<std::string>& errors);
 
     size_t size() const { return entries_.size(); }
 

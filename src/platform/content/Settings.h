@@ -17,6 +17,9 @@ public:
     // A missing file is fine (nothing to override); unreadable or bad JSON and unknown names
     // or values that are not text/number add errors. Known names are still applied.
     bool loadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    // The same for text already read; `where` names it in errors.
+    bool loadText(const std::string& where, const std::string& text,
+                  std::vector<std::string>& errors);
 
     // "name=value"; rejects text without '=' or an unknown name.
     bool override(const std::string& nameEqualsValue, std::string* error);

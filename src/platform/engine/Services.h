@@ -12,6 +12,29 @@ namespace qm {
 
 using SysTime = std::chrono::system_clock::time_point;
 
+// The instants the game works with: 1900-01-01 to 2200-01-01 UTC. A time point counts
+// nanoseconds and overflows past 2262, so every clock, decoded date and clock move is held
+// inside this range.
+inline constexpr int64_t kEarliestTimeSeconds = -2208988800;  // 1900-01-01T00:00:00Z
+inline constexpr int64_t kLatestTimeSeconds = 7258118400;     // 2200-01-01T00:00:00Z
+inline SysTime clampTime(int64_t secondsSinceEpoch) {
+    if (secondsSinceEpoch < kEarliestTimeSeconds) secondsSinceEpoch = kEarliestTimeSeconds;
+    if (secondsSinceEpoch > kLatestTimeSeconds) secondsSinceEpoch = kLatestTimeSeconds;
+    return SysTime(std::chrono::seconds(secondsSinceEpoch));
+}
+inline SysTime clampTime(SysTime t) {
+    if (t < clampTime(kEarliestTimeSeconds)) return clampTime(kEarliestTimeSeconds);
+    if (t > clampTime(kLatestTimeSeconds)) return clampTime(kLatestTimeSeconds);
+    return t;
+}
+// Seconds from `from` to `to`, never negative and at most maxSeconds: a clock moved back
+// gives no negative time, one moved far forward no unbounded amount.
+inline double elapsedSeconds(SysTime from, SysTime to, double maxSeconds) {
+    double s = std::chrono::duration<double>(clampTime(to) - clampTime(from)).count();
+    if (!(s > 0)) return 0;
+    return s < maxSeconds ? s : maxSeconds;
+}
+
 // Diagnostic log. Lines carry no meaning for the game; tests read them.
 class Log {
 public:
@@ -53,14 +76,24 @@ public:
 class SimulatedClock : public Clock {
 public:
     explicit SimulatedClock(SysTime start, int localOffset = 0)
-        : now_(start), offset_(localOffset) {}
+        : now_(clampTime(start)), offset_(localOffset) {}
     SysTime utcNow() const override { return now_; }
     int localOffsetSeconds() const override { return offset_; }
+    // Moves held inside the game's time range; a non-finite move is ignored.
     void advance(double seconds) {
-        now_ +=
-            std::chrono::duration_cast<SysTime::duration>(std::chrono::duration<double>(seconds));
+        if (!(seconds == seconds)) return;
+        // In seconds, so a move past the range cannot overflow the nanosecond count.
+        double target = std::chrono::duration<double>(now_.time_since_epoch()).count() + seconds;
+        if (target <= double(kEarliestTimeSeconds)) {
+            now_ = clampTime(kEarliestTimeSeconds);
+        } else if (target >= double(kLatestTimeSeconds)) {
+            now_ = clampTime(kLatestTimeSeconds);
+        } else {
+            now_ += std::chrono::duration_cast<SysTime::duration>(
+                std::chrono::duration<double>(seconds));
+        }
     }
-    void set(SysTime t) { now_ = t; }
+    void set(SysTime t) { now_ = clampTime(t); }
 
 private:
     SysTime now_;

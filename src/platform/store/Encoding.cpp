@@ -1,5 +1,6 @@
 #include "platform/store/Encoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -70,7 +71,7 @@ std::string formatWallTime(int64_t secs) {
 }
 
 int64_t toSeconds(SysTime t) {
-    return std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count();
+    return std::chrono::floor<std::chrono::seconds>(clampTime(t)).time_since_epoch().count();
 }
 
 // Reads exactly n digits at s[pos], advancing pos.
@@ -231,7 +232,8 @@ std::string encodeDateTimeUtc(SysTime t) {
 }
 
 std::string encodeDateTimeLocal(SysTime t, int offsetSeconds) {
-    int offMinutes = offsetSeconds / 60;
+    // Zones lie within 18 hours of UTC; the decoder accepts no more.
+    int offMinutes = std::clamp(offsetSeconds / 60, -18 * 60, 18 * 60);
     std::string out = formatWallTime(toSeconds(t) + int64_t{offMinutes} * 60);
     int a = offMinutes < 0 ? -offMinutes : offMinutes;
     char buf[16];
@@ -277,7 +279,7 @@ std::optional<SysTime> decodeDateTime(const std::string& s) {
                 if (t[p] == ':') ++p;
                 if (!readDigits(t, p, 2, om)) return std::nullopt;
             }
-            if (oh > 18 || om > 59) return std::nullopt;
+            if (oh > 18 || om > 59 || (oh == 18 && om > 0)) return std::nullopt;
             offset = (z == '-' ? -1 : 1) * (int64_t{oh} * 3600 + int64_t{om} * 60);
         } else {
             return std::nullopt;
@@ -288,7 +290,8 @@ std::optional<SysTime> decodeDateTime(const std::string& s) {
     int64_t secs =
         daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
         int64_t{hour} * 3600 + int64_t{minute} * 60 + second - offset;
-    return SysTime(std::chrono::seconds(secs));
+    // Years 0000 to 9999 are valid text but do not fit a time point.
+    return clampTime(secs);
 }
 
 }  // namespace qm

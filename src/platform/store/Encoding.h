@@ -20,11 +20,13 @@ std::string encodeLong(int64_t v);
 // Bad or out-of-range text gives 0 and *ok = false.
 int64_t decodeLong(const std::string& s, bool* ok = nullptr);
 
-// "2026-12-23T14:05:09Z"; fractions of a second are dropped.
+// "2026-12-23T14:05:09Z"; fractions of a second are dropped. Instants outside the game's
+// time range (clampTime) are written as its nearest end.
 std::string encodeDateTimeUtc(SysTime t);
 // "2026-12-23T16:05:09+02:00": the local wall time of t and its offset.
 std::string encodeDateTimeLocal(SysTime t, int offsetSeconds);
-// Reads both forms; text without a zone is taken as UTC.
+// Reads both forms; text without a zone is taken as UTC. A valid date outside the game's
+// time range (years 0000 to 9999 are valid text) reads as the nearest end of that range.
 std::optional<SysTime> decodeDateTime(const std::string& s);
 
 }  // namespace qm

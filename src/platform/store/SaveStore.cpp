@@ -1,5 +1,7 @@
 #include "platform/store/SaveStore.h"
 
+#include "platform/store/Encoding.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -7,6 +9,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <set>
@@ -19,6 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kBackupIntervalSeconds = 180.0;
+constexpr size_t kMaxKeys = 200000;
+constexpr size_t kMaxValueBytes = 1 << 16;
+// Amounts the game can reach stay far below the largest double; content prices end at 1e300.
+constexpr double kLargestStoredAmount = 1e305;
 
 const char* const kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
@@ -161,6 +169,131 @@ int schemaState(sqlite3* db, std::string* why) {
         return -1;
     }
     return 1;
+}
+
+// Validation gives up after this long: a save is small, so more means a crafted file.
+constexpr std::chrono::seconds kValidateTime{3};
+
+bool isNumberText(const std::string& v) {
+    if (v == "NaN" || v == "Infinity" || v == "-Infinity" || v == "+Infinity") return true;
+    return !v.empty() && v.find_first_not_of("0123456789+-.eE, ") == std::string::npos &&
+           v.find_first_of("0123456789") != std::string::npos;
+}
+
+// Balances that can never be below zero.
+bool isBalanceKey(const std::string& key) {
+    static const std::set<std::string> kBalances = {"YeniPara",
+                                                    "TotalCollectedMoney",
+                                                    "MaxCollectedMoney",
+                                                    "SecondlyCash",
+                                                    "ClickerCash",
+                                                    "CRYSTAL",
+                                                    "YesilOz",
+                                                    "MaviOz",
+                                                    "MorOz"};
+    return kBalances.count(key) != 0;
+}
+
+// "" when the stored value is usable, else what is wrong with it.
+std::string storedValueProblem(const std::string& key, int type, const std::string& value) {
+    if (value.size() > kMaxValueBytes) return "holds a value too long for a save";
+    if (type == 0) {
+        int32_t v = 0;
+        auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (r.ec != std::errc() || r.ptr != value.data() + value.size())
+            return "holds an unreadable int \"" + value + "\"";
+        if (v < 0 && isBalanceKey(key)) return "holds a negative balance " + value;
+        return "";
+    }
+    if (type == 1) {
+        float v = 0;
+        auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v))
+            return "holds a float that is not a finite number: \"" + value + "\"";
+        return "";
+    }
+    if (type == 2 && isNumberText(value)) {
+        bool ok = false;
+        double v = decodeDouble(value, &ok);
+        // decodeDouble keeps "1E+999" as the largest double; a save never holds that.
+        if (ok && (!std::isfinite(v) || std::fabs(v) > kLargestStoredAmount))
+            return "holds a number that is not finite or too large: \"" + value + "\"";
+        if (ok && v < 0 && isBalanceKey(key)) return "holds a negative balance " + value;
+    }
+    return "";
+}
+
+// A save holds the kv table and nothing else: a view or trigger could run anything (or
+// never end) once the copy is read.
+bool onlyTheStoreTable(sqlite3* db, std::string* why) {
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        return false;
+    }
+    bool haveKv = false;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        auto col = [&](int i) {
+            const unsigned char* t = sqlite3_column_text(st.s, i);
+            return std::string(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        std::string type = col(0), name = col(1);
+        if (type == "table" && name == "kv") {
+            haveKv = true;
+            continue;
+        }
+        setWhy(why, "holds a " + type + " \"" + name + "\" besides the kv table");
+        return false;
+    }
+    if (rc != SQLITE_DONE) {
+        setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        return false;
+    }
+    if (!haveKv) {
+        setWhy(why, "no kv table");
+        return false;
+    }
+    return true;
+}
+
+// Every stored value reads back as its type says, and every number is finite: a copy
+// carrying "NaN" or a negative balance would break the game as soon as it loads.
+bool valuesUsable(sqlite3* db, std::string* why) {
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot read the kv table: " + dbError(db, rc));
+        return false;
+    }
+    size_t rows = 0;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        if (++rows > kMaxKeys) {
+            setWhy(why, "holds more than " + std::to_string(kMaxKeys) + " keys");
+            return false;
+        }
+        const unsigned char* k = sqlite3_column_text(st.s, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "",
+                        static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+        int type = sqlite3_column_int(st.s, 1);
+        if (sqlite3_column_type(st.s, 2) != SQLITE_TEXT) {
+            setWhy(why, "key \"" + key + "\" holds a value that is not text");
+            return false;
+        }
+        const unsigned char* v = sqlite3_column_text(st.s, 2);
+        std::string value(v ? reinterpret_cast<const char*>(v) : "",
+                          static_cast<size_t>(sqlite3_column_bytes(st.s, 2)));
+        std::string problem = storedValueProblem(key, type, value);
+        if (!problem.empty()) {
+            setWhy(why, "key \"" + key + "\" " + problem);
+            return false;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        setWhy(why, "cannot read the kv table: " + dbError(db, rc));
+        return false;
+    }
+    return true;
 }
 
 void removeSideFiles(const fs::path& db) {
@@ -585,7 +718,8 @@ bool SaveStore::exportTo(const fs::path& dest) {
 bool SaveStore::validate(const fs::path& candidate, std::string* why) {
     std::error_code ec;
     if (!fs::is_regular_file(candidate, ec)) {
-        setWhy(why, "no such file: " + candidate.string());
+        setWhy(why, fs::exists(candidate, ec) ? "not a regular file: " + candidate.string()
+                                              : "no such file: " + candidate.string());
         return false;
     }
     Conn c;
@@ -594,8 +728,19 @@ bool SaveStore::validate(const fs::path& candidate, std::string* why) {
         setWhy(why, "cannot open: " + dbError(c.db, rc));
         return false;
     }
+    // A crafted file can make any query run without end; every check shares one deadline.
+    auto deadline = std::chrono::steady_clock::now() + kValidateTime;
+    sqlite3_progress_handler(
+        c.db, 1000,
+        [](void* d) -> int {
+            return std::chrono::steady_clock::now() >
+                   *static_cast<std::chrono::steady_clock::time_point*>(d);
+        },
+        &deadline);
     if (!quickCheck(c.db, why)) return false;
-    return schemaState(c.db, why) == 1;
+    if (!onlyTheStoreTable(c.db, why)) return false;
+    if (schemaState(c.db, why) != 1) return false;
+    return valuesUsable(c.db, why);
 }
 
 bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {

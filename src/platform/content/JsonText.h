@@ -1,0 +1,30 @@
+#pragma once
+// JSON parsing that says where it failed: besides line and column, the path to the value the
+// parser stopped at (keys and list positions), so a number too large for a double is reported
+// against its entry and field like any other bad value.
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qm {
+
+struct JsonFailure {
+    std::string reason;  // the parser's own words, without its prefix
+    size_t line = 0, column = 0;
+    // The text is well formed but a value cannot be held (a number beyond the double range);
+    // `path` then names that value. Otherwise it is a syntax fault at line and column.
+    bool badValue = false;
+    // Outermost first: a key (object member) or a 0-based list position.
+    std::vector<std::variant<std::string, size_t>> path;
+};
+
+// The text in double quotes, control characters escaped, so a message stays one line.
+std::string quotedText(const std::string& text);
+
+// Never throws; false with *failure filled on any fault.
+bool parseJson(const std::string& text, nlohmann::json& out, JsonFailure& failure);
+
+}  // namespace qm
