@@ -84,6 +84,7 @@ void DinlenmeyeKoy::IsimYaz() {
 
 void DinlenmeyeKoy::SatinAl() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::pair<bool, Gem> payments[] = {{Cristalle, Gem::Crystal},
                                              {Yesille, Gem::Green},
                                              {Maviyle, Gem::Blue},
@@ -118,6 +119,7 @@ void DinlenmeyeKoy::HeroEkraniAc() {
 
 void DinlenmeyeKoy::HeroyuCikart() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (_AtanacakBolge) _AtanacakBolge->setController(nullptr);
     s.setInt("KarakterDinleniyorMu" + std::to_string(herosu), 0);
     s.setInt(key("KapsulCalisiyormuNo"), 0);

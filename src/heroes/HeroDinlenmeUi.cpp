@@ -47,6 +47,7 @@ void HeroDinlenmeUi::Dinlendir() {
     Check();
     if (!musait) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const int32_t k = DinlenmeStat::TesisNum;
     DinlenmeyeKoy* capsule = DinlenmeyeKoy::at(engine(), k);
     if (!capsule || capsule->satinalinmis != 1 || capsule->calisiyormu == 1) return;

@@ -187,6 +187,7 @@ void HeroRent::SatinAlThis() {
     if (!started || fiyat > G::_Para || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0)
         return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     // A created hero is made for good; it is never bought and created again.
     if (s.getInt("KarakterYaratilmis" + n) == 1) return;
@@ -259,6 +260,7 @@ void HeroRent::OnPointerUp() {
 Routine HeroRent::Released() {
     co_await wait(0.01);
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     s.setInt("UpgradeKacKarakter" + n, upgradekac);
     storeDouble(s, "CashUpgradeKarakter" + n, upgradeCashKac);

@@ -69,6 +69,7 @@ void HeroRentEpic::SatinAl(Gem g) {
     int32_t& c = gemBalance(g);
     if (c < fiyat || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     // A created hero is made for good; it is never bought and created again.
     if (s.getInt("KarakterYaratilmis" + n) == 1) return;
@@ -104,6 +105,7 @@ void HeroRentEpic::Upgrade(Gem g) {
     int32_t& c = gemBalance(g);
     if (c < 1) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     c -= 1;
     s.setInt(gemKey(g), c);

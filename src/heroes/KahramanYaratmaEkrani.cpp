@@ -79,6 +79,7 @@ void KahramanYaratmaEkrani::update(float dt) {
             if (_LabsAnims) _LabsAnims->setBool("KarakterYaratildi", true);
             check1 = true;
             const std::string n = std::to_string(G::SatinAlinanKarakterNo);
+            SaveStore::Transaction action(s);
             s.setInt("HeroKullanilmiyor" + n, 0);
             if (rightLeftButon) rightLeftButon->setActive(false);
             s.setInt("HeroOfisi" + n, 0);

@@ -62,6 +62,7 @@ void PremiumHeroRent::Texts() {
 void PremiumHeroRent::Activate() {
     using G = GameManager;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     G::SatinAlinanKarakterNo = KarakterNo;
     s.setInt("SatinAlinanKarakter", KarakterNo);
@@ -74,6 +75,7 @@ void PremiumHeroRent::RentThis() {
     using G = GameManager;
     if (G::SatinAlinanKarakterNo != 0 || G::KahramanYaratiliyor) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     if (s.getInt("PreSatinAlinmisKarakter" + n) == 0) {
         int32_t& c = gemBalance(colour());
@@ -111,6 +113,7 @@ void PremiumHeroRent::UpgradeThis() {
     int32_t& c = gemBalance(colour());
     if (c < upgradeCashKac) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     c -= upgradeCashKac;
     s.setInt(gemKey(colour()), c);

@@ -80,6 +80,7 @@ void ClickeritemShop::Refresh() {
 void ClickeritemShop::Satinal() {
     if (starterFiyat > GameManager::_Para) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     satinalindi = true;
     s.setInt(key("SatinAlindiClicker"), 1);
     GameManager::_Para -= starterFiyat;
@@ -129,6 +130,7 @@ void ClickeritemShop::Upgradeit() {
     ++GameManager::YapilanToplamUpgrade;
     ++GameManager::YapilanToplamClickerUpgrade;
     GameManager::_Reputation += PearlShopUi::reputationEarningPearlYuzde / 100 + 1;
+    StoreLevel();
     if (auto* c = SoundManager::clips(engine())) SoundManager::play(engine(), c->SeriBumb);
     if (_upganimEff) {
         _upganimEff->gameObject().setActive(true);
@@ -164,9 +166,11 @@ void ClickeritemShop::OnPointerUp() {
     startRoutine(Release());
 }
 
-Routine ClickeritemShop::Release() {
-    co_await wait(0.01);
+// Cash, level, price and counters of an upgrade, in one commit: each step of a hold is
+// stored whole, so a periodic cash save can never hold a payment without its level.
+void ClickeritemShop::StoreLevel() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     storeDouble(s, "YeniPara", GameManager::_Para);
     storeDouble(s, "ClickerCash", GameManager::ClickerEarnings);
     storeLong(s, "ClickExp", GameManager::_ClickExp);
@@ -177,6 +181,11 @@ Routine ClickeritemShop::Release() {
     s.setInt("YapilanToplamUpgrade", GameManager::YapilanToplamUpgrade);
     s.setInt("YapilanToplamClickerUpgrade", GameManager::YapilanToplamClickerUpgrade);
     storeLong(s, "reputation", GameManager::_Reputation);
+}
+
+Routine ClickeritemShop::Release() {
+    co_await wait(0.01);
+    StoreLevel();
     if (_UpgBut && _UpgBut->interactable)
         if (auto* c = SoundManager::clips(engine())) SoundManager::play(engine(), c->Bubm);
 }

@@ -79,6 +79,7 @@ void SatinAlinanPaketler::play(const AudioClip& clip) {
 
 void SatinAlinanPaketler::SatinAlButton() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (alindi || !affordable()) {
         play(_problem);
         return;
@@ -106,6 +107,7 @@ void SatinAlinanPaketler::SatinAlButton() {
 
 void SatinAlinanPaketler::Complete() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (herocraftBool) {
         // An absolute amount, though the card says "%".
         Player::GenelYaraticilik += HeroCraftDeger;

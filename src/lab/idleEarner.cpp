@@ -22,6 +22,9 @@ void idleEarner::update(float dt) {
         // One tenth of the income per tick, whatever the frame time; the remainder is dropped.
         idlecalculate = GameManager::_SecondlyCash + GameManager::_SecondlyHeroCash;
         GameManager::_Para += tickAmount();
+        // Income never takes cash below zero or past any amount the game can hold.
+        if (!(GameManager::_Para >= 0)) GameManager::_Para = 0;
+        if (GameManager::_Para > kLargestAmount) GameManager::_Para = kLargestAmount;
         idletimer = 0;
     }
     if (savemoney > 30) {

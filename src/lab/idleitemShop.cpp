@@ -80,6 +80,7 @@ void idleitemShop::Refresh() {
 void idleitemShop::Satinal() {
     if (starterFiyat > GameManager::_Para) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     satinalindi = true;
     s.setInt(key("SatinAlindi"), 1);
     GameManager::_Para -= starterFiyat;
@@ -129,6 +130,7 @@ void idleitemShop::Upgradeit() {
     ++GameManager::YapilanToplamUpgrade;
     ++GameManager::YapilanToplamidleUpgrade;
     GameManager::_Reputation += PearlShopUi::reputationEarningPearlYuzde / 100 + 1;
+    StoreLevel();
     if (auto* c = SoundManager::clips(engine())) SoundManager::play(engine(), c->SeriBumb);
     if (_upganimEff) {
         _upganimEff->gameObject().setActive(true);
@@ -164,9 +166,11 @@ void idleitemShop::OnPointerUp() {
     startRoutine(Release());
 }
 
-Routine idleitemShop::Release() {
-    co_await wait(0.001);
+// Cash, level, price and counters of an upgrade, in one commit: each step of a hold is
+// stored whole, so a periodic cash save can never hold a payment without its level.
+void idleitemShop::StoreLevel() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     storeDouble(s, "YeniPara", GameManager::_Para);
     s.setInt("GenelYaraticilikSkill", Player::GenelYaraticilik);
     storeDouble(s, "SecondlyCash", GameManager::_SecondlyCash);
@@ -177,6 +181,11 @@ Routine idleitemShop::Release() {
     s.setInt("YapilanToplamUpgrade", GameManager::YapilanToplamUpgrade);
     s.setInt("YapilanToplamidleUpgrade", GameManager::YapilanToplamidleUpgrade);
     storeLong(s, "reputation", GameManager::_Reputation);
+}
+
+Routine idleitemShop::Release() {
+    co_await wait(0.001);
+    StoreLevel();
     if (_UpgBut && _UpgBut->interactable)
         if (auto* c = SoundManager::clips(engine())) SoundManager::play(engine(), c->Bubm);
 }

@@ -51,6 +51,7 @@ public:
 
 private:
     Routine Release();
+    void StoreLevel();
     void Refresh();
     std::string key(const char* base) const { return base + std::to_string(itemnum); }
 };

@@ -23,6 +23,7 @@ void NameSettingS::SetName() {
     if (!_field) return;
     nameM = _field->text();
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     s.setString("PlayerName", nameM);
     if (GameObject* p = gameObject().parent()) p->setActive(false);
     s.setInt("isimyazildimi", 1);

@@ -66,6 +66,7 @@ void KilitliOfis::SatinAl() {
     if (have < Fiyat) return;
     have -= Fiyat;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     s.setInt(StoreKey(), have);
     s.setInt("KilitliOfis" + std::to_string(KilitNum), 1);
     startRoutine(OpeningEffect());

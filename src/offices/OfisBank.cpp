@@ -107,6 +107,7 @@ void OfisBank::update(float dt) {
 
 void OfisBank::CollectCashToplu() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     GameManager::_Para += CollectedMoney;
     CollectedMoney = 0;
     storeDouble(s, "YeniPara", GameManager::_Para);
@@ -133,6 +134,7 @@ Routine OfisBank::CollectEnd() {
 void OfisBank::Upgrade() {
     if (UpgradeCash > GameManager::_Para) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     GameManager::_Para -= UpgradeCash;
     storeDouble(s, "YeniPara", GameManager::_Para);
     upgkac += 1;

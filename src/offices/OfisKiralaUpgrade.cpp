@@ -166,6 +166,7 @@ void OfisKiralaUpgrade::SatinAl() {
     // Bought is final: the store says so even before the start-up has read it.
     if (alinmis || StoredBought() || satisfiyati > GameManager::_Para) return;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     GameManager::_Para -= satisfiyati;
     storeDouble(s, "YeniPara", GameManager::_Para);
 
@@ -252,8 +253,25 @@ void OfisKiralaUpgrade::UpgradeYap() {
     GameManager::_Reputation += upgx + PearlShopUi::reputationEarningPearlYuzde / 100;
     if (_milestoneslider)
         _milestoneslider->setValue(static_cast<float>(upgradekac - milestone + 100));
+    StoreUpgrade();
     replay(_upgradeeffct);
     PlayClip("Bubm");
+}
+
+// The cash paid and everything it bought, in one commit: each step of a hold is stored
+// whole, so a periodic cash save can never hold a payment without its level.
+void OfisKiralaUpgrade::StoreUpgrade() {
+    SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
+    storeDouble(s, "YeniPara", GameManager::_Para);
+    storeLong(s, "reputation", GameManager::_Reputation);
+    s.setInt(key("OfisUpgradeKacNum"), upgradekac);
+    storeDouble(s, key("OfisKazanclariNum"), sonkazandirdigipara);
+    storeDouble(s, key("OfisUpgradeCashNum"), upgradeCash);
+    storeDouble(s, key("OfisOldUpgradeCash"), upgradeCash);
+    s.setInt(key("OfisTipNumarasi"), tipnumarasi);
+    s.setFloat(key("OfisEnsnMaxKac"), NowKazanTimer);
+    s.setInt(key("OfisMileStone"), milestone);
 }
 
 void OfisKiralaUpgrade::MileStoneSet() {
@@ -297,6 +315,7 @@ void OfisKiralaUpgrade::OnUpgradeReleased() {
 Routine OfisKiralaUpgrade::SaveUpgrade() {
     co_await wait(0.01);
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     s.setInt(key("OfisUpgradeKacNum"), upgradekac);
     storeDouble(s, key("OfisKazanclariNum"), sonkazandirdigipara);
     storeDouble(s, key("OfisUpgradeCashNum"), upgradeCash);
@@ -314,6 +333,7 @@ Routine OfisKiralaUpgrade::CheckMilestoneSave() {
 Routine OfisKiralaUpgrade::MilestoneSave() {
     co_await wait(0.01);
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     s.setInt(key("OfisTipNumarasi"), tipnumarasi);
     s.setFloat(key("OfisEnsnMaxKac"), NowKazanTimer);
     s.setInt(key("OfisMileStone"), milestone);
@@ -474,6 +494,7 @@ void OfisKiralaUpgrade::HeroAreaAnimation() {
 }
 
 void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
+    SaveStore::Transaction action(engine().save());
     takeonesec += dt;
     if (!baslangicatla) return;
     const SysTime now = engine().clock().utcNow();
@@ -621,6 +642,7 @@ void OfisKiralaUpgrade::YardimciAyarla() {
 
 void OfisKiralaUpgrade::HeroyuCikart() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const int h = Herosu;
     const std::string hs = std::to_string(h);
     s.setInt("HeroKullanilmiyor" + hs, 0);
@@ -643,6 +665,7 @@ void OfisKiralaUpgrade::HeroyuCikart() {
 
 void OfisKiralaUpgrade::YardimciyiCikart() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string ys = std::to_string(yardimcisi);
     s.setInt("YardimciKullaniliyor" + ys, 0);
     s.setInt(key("OfiseKayitliYardimciNum"), 0);

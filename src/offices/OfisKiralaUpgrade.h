@@ -134,6 +134,7 @@ private:
     Routine AnimAtamasi();
     Routine HideBuyArea();
     Routine SaveUpgrade();
+    void StoreUpgrade();
     Routine CheckMilestoneSave();
     Routine MilestoneSave();
 

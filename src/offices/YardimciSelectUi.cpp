@@ -103,6 +103,7 @@ void YardimciSelectUi::Wire() {
 
 void YardimciSelectUi::YeniGiris() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string y = std::to_string(YardimciNo);
     Random& r = engine().random();
     RandomNum = r.range(1, 100);

@@ -15,6 +15,7 @@ void Experience::update(float) {
 void Experience::LevelExps() {
     using G = GameManager;
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (G::OyunailkGirismi) {
         check = true;
         s.setInt("Level", G::_Level);

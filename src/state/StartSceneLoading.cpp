@@ -68,6 +68,7 @@ Routine StartSceneLoading::Boot() {
 
 void StartSceneLoading::FirstStartA() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (s.exists("OyunailkGirismi")) return;
     GameManager::OyunailkGirismi = true;
     GameManager::_MaxExp = 25000;
@@ -125,6 +126,7 @@ void StartSceneLoading::FirstStartA() {
 
 void StartSceneLoading::FirstStartB() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     if (s.exists("OyunailkGirismi")) return;
     storeUtcNow(engine(), "timesaved");
     for (const char* k :
@@ -146,6 +148,7 @@ void StartSceneLoading::FirstStartB() {
 
 void StartSceneLoading::LoadGameManager() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     using G = GameManager;
     if (s.exists("GameDevEgitimNumarasi") && s.getInt("GameDevEgitimNumarasi") == 0)
         s.setInt("GameDevEgitimNumarasi", 1);
@@ -153,6 +156,11 @@ void StartSceneLoading::LoadGameManager() {
     G::_Exp = s.getInt("Exp");
     G::_MaxExp = s.getInt("MaxExp");
     G::_Para = loadDouble(s, "YeniPara");
+    if (G::_Para < 0) {
+        // Cash is never below zero; a save that says so was written by a fault.
+        s.log().write("save store: \"YeniPara\" holds a negative amount; using 0");
+        G::_Para = 0;
+    }
     G::_ClickExp = loadLong(s, "ClickExp");
     G::_SecondlyCash = loadDouble(s, "SecondlyCash");
     G::_SecondlyHeroCash = loadDouble(s, "_SecondlyHeroCash");

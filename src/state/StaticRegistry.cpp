@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace qm {
 
@@ -79,14 +80,16 @@ bool StaticRegistry::fromText(const std::string& t, int64_t& out) {
 bool StaticRegistry::fromText(const std::string& t, double& out) {
     char* end = nullptr;
     double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || end != t.c_str() + t.size()) return false;
+    // A shared value never holds NaN or infinity: every amount on screen and in the save
+    // would carry it.
+    if (t.empty() || end != t.c_str() + t.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
 
 bool StaticRegistry::fromText(const std::string& t, float& out) {
     double d = 0;
-    if (!fromText(t, d)) return false;
+    if (!fromText(t, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(d);
     return true;
 }

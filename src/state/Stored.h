@@ -1,6 +1,7 @@
 #pragma once
 // The game's encodings on top of the typed store: doubles and 64-bit values as text,
 // date-times as ISO 8601 text, booleans as 0/1.
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -9,11 +10,29 @@
 
 namespace qm {
 
+// Amounts beyond this are not amounts the game can reach; they come from a fault.
+inline constexpr double kLargestAmount = 1e305;
+
+// A non-finite amount is never stored: the last good value stays, with one log line.
 inline void storeDouble(SaveStore& s, const std::string& key, double v) {
+    if (!std::isfinite(v) || std::fabs(v) > kLargestAmount) {
+        s.log().write("save store: not storing \"" + key + "\" = " + encodeDouble(v) +
+                      "; it keeps its last good value");
+        return;
+    }
     s.setString(key, encodeDouble(v));
 }
+// A stored amount that is not finite or beyond any reachable amount reads as 0, with one
+// log line.
 inline double loadDouble(SaveStore& s, const std::string& key) {
-    return decodeDouble(s.getString(key));
+    const std::string text = s.getString(key);
+    double v = decodeDouble(text);
+    if (!std::isfinite(v) || std::fabs(v) > kLargestAmount) {
+        s.log().write("save store: \"" + key + "\" holds \"" + text + "\", not a usable amount; " +
+                      "using 0");
+        return 0;
+    }
+    return v;
 }
 inline void storeLong(SaveStore& s, const std::string& key, int64_t v) {
     s.setString(key, encodeLong(v));

@@ -277,8 +277,11 @@ TEST_F(LabTest, IdleItemUpgradeCostsGrowFromThePurchasePrice) {
     EXPECT_DOUBLE_EQ(shop->CashUpgrade, 1001.0 * 2 / 250 + 2000);  // 2008.008
     EXPECT_EQ(Player::GenelYaraticilik, 8);
     EXPECT_DOUBLE_EQ(GameManager::_SecondlyCash, 4);
-    // An upgrade stores nothing until the button is released.
-    EXPECT_EQ(e().save().getInt("UpgradeKacidleitem0"), 1);
+    // Each step is stored whole at once, so a periodic cash save during a hold can never
+    // hold the payment without the level: cash, level and price together.
+    EXPECT_EQ(e().save().getInt("UpgradeKacidleitem0"), 2);
+    EXPECT_DOUBLE_EQ(loadDouble(e().save(), "YeniPara"), 10000 - 1000 - 1001);
+    EXPECT_DOUBLE_EQ(loadDouble(e().save(), "CashUpgradeidleitem0"), 1001.0 * 2 / 250 + 2000);
     shop->OnPointerUp();
     frames(1);
     EXPECT_EQ(e().save().getInt("UpgradeKacidleitem0"), 2);

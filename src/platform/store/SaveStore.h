@@ -31,6 +31,8 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The log this store reports to, for the game's own checks of stored values.
+    Log& log() { return log_; }
     // What the player should be told about a repair made at open ("" when none).
     const std::string& recoveryNotice() const { return notice_; }
 
