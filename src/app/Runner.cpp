@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -48,13 +50,21 @@ std::vector<std::string> words(const std::string& s, size_t n) {
     return out;
 }
 
+// Finite numbers only: "inf", "nan" and "1e999" are not numbers a script can mean.
 bool asNumber(const std::string& s, double& out) {
     std::string t = trim(s);
     if (t.empty()) return false;
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
-    return end == t.c_str() + t.size();
+    return end == t.c_str() + t.size() && std::isfinite(out);
 }
+
+// Upper limits of the timing commands: a run of more than a day of frames, or more than a
+// thousand frames a second, is a typo, and `away` stays within the game's time range.
+constexpr double kMaxRunSeconds = 86400;
+constexpr double kMaxFrames = 86400.0 * 1000;
+constexpr double kMaxFps = 1000;
+constexpr double kMaxAwaySeconds = 200.0 * 365 * 86400;
 
 struct Arity {
     size_t minArgs, maxArgs;
@@ -62,12 +72,12 @@ struct Arity {
 
 const std::map<std::string, Arity>& commands() {
     static const std::map<std::string, Arity> c = {
-        {"run", {1, 1}},    {"frames", {1, 1}},  {"fps", {1, 1}},    {"away", {1, 1}},
-        {"pause", {0, 0}},  {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
-        {"hold", {2, 2}},   {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
-        {"scroll", {3, 3}}, {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
-        {"dump", {0, 1}},   {"actions", {0, 0}}, {"set", {2, 2}},    {"lint", {0, 0}},
-        {"seed", {1, 1}},   {"back", {0, 0}},
+        {"run", {1, 1}},     {"frames", {1, 1}},  {"fps", {1, 1}},    {"away", {1, 1}},
+        {"pause", {0, 0}},   {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
+        {"hold", {2, 2}},    {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
+        {"scroll", {3, 3}},  {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
+        {"dump", {0, 1}},    {"actions", {0, 0}}, {"set", {2, 2}},    {"press", {1, 1}},
+        {"release", {1, 1}}, {"lint", {0, 0}},    {"seed", {1, 1}},   {"back", {0, 0}},
     };
     return c;
 }
@@ -107,14 +117,49 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
     };
     if (cmd == "run" || cmd == "frames" || cmd == "fps" || cmd == "away" || cmd == "seed") {
         if (!number_at(0)) return false;
-        if (d < 0 || (cmd == "fps" && d < 1)) {
-            why = cmd + ": value out of range";
+        double max = cmd == "run"      ? kMaxRunSeconds
+                     : cmd == "frames" ? kMaxFrames
+                     : cmd == "fps"    ? kMaxFps
+                     : cmd == "away"   ? kMaxAwaySeconds
+                                       : 1.8e19;
+        double min = cmd == "fps" ? 1 : cmd == "away" ? -max : 0;
+        if (d < min || d > max || (cmd == "seed" && d != std::floor(d))) {
+            why = cmd + ": " + out.args[0] + " is out of range";
             return false;
         }
     }
-    if (cmd == "hold" && !number_at(1)) return false;
-    if (cmd == "choose" && !number_at(1)) return false;
-    if (cmd == "scroll" && (!number_at(1) || !number_at(2))) return false;
+    if (cmd == "hold" && (!number_at(1) || d < 0 || d > kMaxRunSeconds)) {
+        if (why.empty()) why = "hold: " + out.args[1] + " is out of range";
+        return false;
+    }
+    if (cmd == "choose" && (!number_at(1) || d < 0 || d > 1e6 || d != std::floor(d))) {
+        if (why.empty()) why = "choose: " + out.args[1] + " is not an option number";
+        return false;
+    }
+    if (cmd == "scroll" && (!number_at(1) || !number_at(2) || std::fabs(d) > 1e6)) {
+        if (why.empty()) why = "scroll: distance out of range";
+        return false;
+    }
+    if (cmd == "set") {
+        // Text that reads as a number but is not a finite one ("nan", "inf", "1e999") would
+        // put a value into the game that no player action can make.
+        const std::string& v = out.args[1];
+        char* end = nullptr;
+        double x = std::strtod(v.c_str(), &end);
+        const bool textKey = out.args[0].rfind("key:", 0) == 0 &&
+                             out.args[0].find(":float") == std::string::npos &&
+                             out.args[0].find(":int") == std::string::npos;
+        if (!textKey && !v.empty() && end == v.c_str() + v.size() && !std::isfinite(x)) {
+            why = "set: \"" + v + "\" is not a finite number";
+            return false;
+        }
+        const std::string& e = out.args[0];
+        if (e.size() > 6 && e.compare(e.size() - 6, 6, ":float") == 0 && asNumber(v, x) &&
+            std::fabs(x) > std::numeric_limits<float>::max()) {
+            why = "set: \"" + v + "\" does not fit a float";
+            return false;
+        }
+    }
     if (cmd == "toggle" && out.args[1] != "on" && out.args[1] != "off") {
         why = "toggle takes on or off";
         return false;
@@ -151,6 +196,28 @@ int Runner::runScript(const std::string& script) {
     }
     for (const Line& l : lines)
         if (!execute(l)) break;
+    return failures_ > 0 ? 1 : 0;
+}
+
+int Runner::runStream(std::istream& in) {
+    failures_ = 0;
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string t = trim(raw);
+        if (t.empty() || t[0] == '#') continue;
+        Line l;
+        std::string why;
+        if (!parse(t, number, l, why)) {
+            out_ << "line " << number << ": " << why << std::endl;
+            return 2;
+        }
+        bool more = execute(l);
+        // Whoever feeds the lines sees each result before it sends the next.
+        out_.flush();
+        if (!more) break;
+    }
     return failures_ > 0 ? 1 : 0;
 }
 
@@ -332,6 +399,10 @@ bool Runner::setValue(const std::string& expr, const std::string& value, std::st
                 why = "\"" + value + "\" is not a number";
                 return false;
             }
+            if (std::fabs(d) > std::numeric_limits<float>::max()) {
+                why = "\"" + value + "\" does not fit a float";
+                return false;
+            }
             s.setFloat(key, static_cast<float>(d));
         } else if (kind == "text") {
             s.setString(key, value);
@@ -435,6 +506,21 @@ bool Runner::execute(const Line& l) {
             runSeconds(num(1));
         UiInput::release(*control, true);
         frames(1);
+    } else if (c == "press" || c == "release") {
+        // The two halves of a tap, each without frames, so a driver can stop the game
+        // between them.
+        GameObject* t = resolve(a[0]);
+        GameObject* control = t ? UiInput::controlOf(t) : nullptr;
+        if (!control) control = t;
+        if (!control || !control->activeInHierarchy()) {
+            notice(a[0] + " is not visible; not " + (c == "press" ? "pressed" : "released"));
+            return true;
+        }
+        if (c == "press") {
+            if (!UiInput::press(*control)) notice(a[0] + " is not interactable; not pressed");
+        } else {
+            UiInput::release(*control, true);
+        }
     } else if (c == "type") {
         GameObject* t = resolve(a[0]);
         auto* f = t ? t->getComponentInChildren<InputField>() : nullptr;

@@ -23,6 +23,9 @@ public:
 
     // Checks every line first (2 on the first bad one), then runs them.
     int runScript(const std::string& script);
+    // Reads and runs one line at a time as lines arrive, flushing the output after each,
+    // so a driver can stop the game at a chosen point. A bad line ends the run with 2.
+    int runStream(std::istream& in);
 
     // Pieces, for tests.
     std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing

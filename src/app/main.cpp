@@ -1,5 +1,7 @@
 // Quillmoor: the window by default, or the headless runner with --headless.
+#include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string script;
     bool haveScript = false;
+    bool streaming = false;
     int fps = 60;
     bool clockSet = false;
     for (int i = 1; i < argc; ++i) {
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (!value(v))
             return usage("missing value for " + a);
+        else if ((a == "--data-dir" || a == "--config-dir" || a == "--content-dir") && v.empty())
+            // An empty folder would silently mean the user's real one.
+            return usage(a + " needs a folder, not empty text");
         else if (a == "--data-dir")
             opt.dataDir = v;
         else if (a == "--config-dir")
@@ -59,11 +65,14 @@ int main(int argc, char** argv) {
             opt.clock = *t;
             clockSet = true;
         } else if (a == "--fps") {
-            fps = std::atoi(v.c_str());
-            if (fps < 1 || fps > 1000) return usage("bad --fps value " + v);
-        } else if (a == "--seed")
-            opt.seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--lang") {
+            auto r = std::from_chars(v.data(), v.data() + v.size(), fps);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || fps < 1 || fps > 1000)
+                return usage("bad --fps value " + v);
+        } else if (a == "--seed") {
+            auto r = std::from_chars(v.data(), v.data() + v.size(), opt.seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || v.empty())
+                return usage("bad --seed value " + v + " (a whole number from 0)");
+        } else if (a == "--lang") {
             if (v != "en" && v != "ru" && v != "tr" && v != "es" && v.size() != 2)
                 return usage("bad --lang value " + v);
             opt.lang = v;
@@ -74,9 +83,12 @@ int main(int argc, char** argv) {
             opt.sets.push_back(v);
         else if (a == "--script") {
             haveScript = true;
-            if (v == "-") {
-                script.assign(std::istreambuf_iterator<char>(std::cin), {});
-            } else {
+            // "-" streams: each line runs as it arrives.
+            streaming = v == "-";
+            if (!streaming) {
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(v, ec))
+                    return usage("the script " + v + " is not a readable file");
                 std::ifstream f(v);
                 if (!f) return usage("cannot read script " + v);
                 script.assign(std::istreambuf_iterator<char>(f), {});
@@ -104,7 +116,7 @@ int main(int argc, char** argv) {
         });
         qm::FrontEndTextMetrics metrics;  // loads the font at the first layout check
         runner.setTextMetrics(&metrics);
-        int rc = runner.runScript(script);
+        int rc = streaming ? runner.runStream(std::cin) : runner.runScript(script);
         host->quit();
         return rc;
     }

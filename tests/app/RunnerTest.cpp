@@ -79,6 +79,21 @@ TEST_F(RunnerTest, ExitCodes) {
         {"set key:N:number 2", 1},
         {"set GameManager._Level abc", 1},
         {"set Nobody.field 1", 1},
+        {"run inf", 2},
+        {"run nan", 2},
+        {"run 1e999", 2},
+        {"frames -3", 2},
+        {"fps 1e10", 2},
+        {"away nan", 2},
+        {"away 1e300", 2},
+        {"hold Foo inf", 2},
+        {"choose Foo 1.5", 2},
+        {"set key:X:float 1e39", 2},
+        {"set GameManager._Para nan", 2},
+        {"set GameManager._Para -inf", 2},
+        {"set key:YeniPara:float 1e999", 2},
+        {"press", 2},
+        {"release Nothing/There", 0},
         {"# only a comment\n\n   \n", 0},
         {"quit\nexpect scene == Nowhere", 0},
     };
@@ -93,6 +108,19 @@ TEST_F(RunnerTest, BadLineStopsTheScriptBeforeAnythingRuns) {
     EXPECT_NE(output().find("line 4"), std::string::npos) << output();
     EXPECT_EQ(GameManager::_Para, 0);
     EXPECT_EQ(host->engine().frameCount(), 0u);
+}
+
+// Streaming runs each line as it comes: the lines before a bad one have run, and the bad
+// one ends the run with its number.
+TEST_F(RunnerTest, StreamRunsLinesAsTheyArriveAndStopsAtABadOne) {
+    std::istringstream in(
+        "set GameManager._Para 5\nrun 1\nprint GameManager._Para\nrun inf\nrun 1\n");
+    out.str("");
+    EXPECT_EQ(runner->runStream(in), 2);
+    EXPECT_EQ(GameManager::_Para, 5);
+    EXPECT_EQ(host->engine().frameCount(), 60u);
+    EXPECT_NE(output().find("GameManager._Para = 5\n"), std::string::npos) << output();
+    EXPECT_NE(output().find("line 4: run: \"inf\" is not a number"), std::string::npos) << output();
 }
 
 TEST_F(RunnerTest, FailedExpectNamesLineAndActualValue) {
