@@ -53,6 +53,7 @@ void HeroRent::start() {
 
 void HeroRent::LoadState() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
     if (s.getInt("SatinAlinmisKarakter" + n) != 0) {
         upgradekac = s.getInt("UpgradeKacKarakter" + n);

@@ -37,6 +37,7 @@ void HeroRentEpic::onEnable() {
 
 void HeroRentEpic::Load() {
     SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
     _anim = gameObject().getComponent<Animator>();
     KarakterNo = gameObject().siblingIndex() + kEpicBase;
     GameManager::SatinAlinanKarakterNo = s.getInt("SatinAlinanKarakter");

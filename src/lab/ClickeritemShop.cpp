@@ -118,6 +118,7 @@ void ClickeritemShop::Satinal() {
 
 void ClickeritemShop::Upgradeit() {
     if (CashUpgrade > GameManager::_Para) return;
+    SaveStore::Transaction action(engine().save());
     satinalindi = true;
     GameManager::_Para -= CashUpgrade;
     GameManager::ClickerEarnings += starterCoins;

@@ -118,6 +118,7 @@ void idleitemShop::Satinal() {
 
 void idleitemShop::Upgradeit() {
     if (CashUpgrade > GameManager::_Para) return;
+    SaveStore::Transaction action(engine().save());
     satinalindi = true;
     GameManager::_Para -= CashUpgrade;
     Player::GenelYaraticilik += starterYaraticilik;

@@ -243,6 +243,7 @@ void OfisKiralaUpgrade::UpgradeCashController() {
 
 void OfisKiralaUpgrade::UpgradeYap() {
     if (!alinmis || upgradeCash > GameManager::_Para) return;
+    SaveStore::Transaction action(engine().save());
     GameManager::_Para -= upgradeCash;
     upgradekac += upgx;
     const double I = ilkkazandirdigipara;

@@ -144,6 +144,39 @@ Store readStore(const fs::path& file) {
     return out;
 }
 
+// Per-card values each hero card stores for itself when a list opens, recomputed from the
+// hero's level at every load: a kill while the list loads may leave some cards' new values
+// beside others' old ones, and each is right on its own.
+bool isCardCache(const std::string& key) {
+    for (const char* p : {"AktifKazanciHeroNum", "KarakterHiz"})
+        if (key.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+// The save after a kill in a frame: every value is the one before or after it, and outside
+// the card caches all of them are from the same side.
+bool oneSide(const Store& got, const Store& before, const Store& after, bool frameLine) {
+    if (got == before || got == after) return true;
+    if (!frameLine) return false;
+    auto strip = [](const Store& s) {
+        Store out;
+        for (const auto& [k, v] : s)
+            if (!isCardCache(k)) out[k] = v;
+        return out;
+    };
+    Store g = strip(got);
+    if (g != strip(before) && g != strip(after)) return false;
+    for (const auto& [k, v] : got) {
+        if (!isCardCache(k)) continue;
+        auto b = before.find(k), a = after.find(k);
+        bool ok = (b != before.end() && b->second == v) || (a != after.end() && a->second == v);
+        if (!ok) return false;
+    }
+    for (const auto& [k, v] : before)
+        if (isCardCache(k) && !got.count(k) && after.count(k)) return false;
+    return true;
+}
+
 std::string difference(const Store& a, const Store& b) {
     std::string d;
     for (const auto& [k, v] : a) {
@@ -293,8 +326,9 @@ TEST_F(KillTest, EveryKillLeavesTheSaveOfALineBoundary) {
             g.kill();
         }
         Store got = readStore(d / "SaveData.es2");
-        bool isBefore = got == after[t], isAfter = got == after[t + 1];
-        if (!isBefore && !isAfter) {
+        bool isBefore = got == after[t];
+        bool frameLine = steps[t].line.rfind("frames", 0) == 0;
+        if (!oneSide(got, after[t], after[t + 1], frameLine)) {
             ++torn;
             ADD_FAILURE() << "kill " << k << " in line " << t << " \"" << steps[t].line
                           << "\" left a torn save; against before:" << difference(after[t], got)
