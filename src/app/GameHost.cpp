@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "locale/Lang.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/ui/UiInput.h"
@@ -128,6 +129,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     ho.connectTimeoutMs = static_cast<long>(connectMs);
     ho.totalTimeoutMs = static_cast<long>(totalMs);
     ho.maxResponseBytes = static_cast<size_t>(maxBytes);
+    Lang::useTables(h->content_.lang);
     if (!errors.empty()) {
         std::string all;
         for (auto& e : errors) all += e + "\n";

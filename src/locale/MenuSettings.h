@@ -1,4 +1,6 @@
 #pragma once
+// The settings menu: music and effects switches, the language, the player's name, the
+// cloud and credits panels and the guarded reset button.
 #include <cstdint>
 #include <string>
 
@@ -6,11 +8,40 @@
 
 namespace qm {
 
+class Toggle;
+class Dropdown;
+class Button;
+class Text;
+class GameObject;
+
 class MenuSettings : public Component {
 public:
     QM_COMPONENT(MenuSettings)
     // 0 = sound effects on, 1 = off.
     static inline int32_t EfektOnOf = 0;
+
+    Toggle* music = nullptr;
+    Toggle* effx = nullptr;
+    Toggle* infobox = nullptr;  // shown, read by nothing
+    Dropdown* _language = nullptr;
+    GameObject* cloudopen = nullptr;
+    GameObject* _credits = nullptr;
+    Toggle* resetcheck = nullptr;
+    Button* _resetbtn = nullptr;
+    Text* _isim = nullptr;
+    std::string otherGameUrl;
+
+    void start() override;
+
+    void Musica();
+    void Effecto();
+    void Resetta();
+    void Languager();
+    void opencloud();
+    void closecloud();
+    void Creditsopen();
+    // Opens the other game's store page.
+    void OtherGame();
 };
 
 }  // namespace qm

@@ -1,6 +1,17 @@
 #include "scenes/Build.h"
 
+#include "locale/Lang.h"
+#include "locale/LangEN.h"
+#include "locale/LangText.h"
+
 namespace qm::build {
+
+Caption::Caption(Tr t) : tr(std::move(t)) {
+    // Until the label starts it shows the table last chosen (English before any).
+    std::shared_ptr<const Lang> lang = Lang::currentLang;
+    if (!lang) lang = std::make_shared<LangEN>();
+    text = lang->format(tr.key, tr.args);
+}
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
                  float x, float y, float w, float h) {
@@ -25,16 +36,21 @@ Image* image(GameObject* o, Color c, Image::Shape shape, float radius) {
     return img;
 }
 
-Text* text(GameObject* o, const std::string& s, float size, Color c, HAlign align) {
+Text* text(GameObject* o, const Caption& s, float size, Color c, HAlign align) {
     auto* t = o->addComponent<Text>();
-    t->text = s;
+    t->text = s.text;
+    if (!s.tr.key.empty()) {
+        auto* l = o->addComponent<LangText>();
+        l->key = s.tr.key;
+        l->args = s.tr.args;
+    }
     t->fontSize = size;
     t->color = c;
     t->align = align;
     return t;
 }
 
-Button* button(Engine& e, GameObject* parent, const std::string& name, const std::string& label,
+Button* button(Engine& e, GameObject* parent, const std::string& name, const Caption& label,
                float ax, float ay, float x, float y, float w, float h, Color c) {
     GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
     image(o, c, Image::Shape::Rounded, 24);

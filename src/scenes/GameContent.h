@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "locale/Lang.h"
 #include "scenes/HeroContent.h"
 #include "scenes/LabContent.h"
 #include "scenes/OfficeContent.h"
@@ -30,6 +32,7 @@ struct GameContent {
     HeroContent heroes;
     std::vector<PearlCard> pearls;
     RewardContent rewards;
+    std::shared_ptr<LangTables> lang = std::make_shared<LangTables>();
 
     // Loads and checks every content file; false when any error was added (the game must
     // not start then). All files are checked, so one run reports every fault.

@@ -39,8 +39,8 @@ Color darker(Color c, float f) {
                  static_cast<uint8_t>(c.b * f), c.a);
 }
 
-GameObject* titleBar(Engine& e, GameObject* panel, const std::string& title, Color accent,
-                     float width, float radius) {
+GameObject* titleBar(Engine& e, GameObject* panel, const Caption& title, Color accent, float width,
+                     float radius) {
     GameObject* head = node(e, panel, "TitleBar", 0.5f, 1, 0, -62, width, 124);
     Image* hb = image(head, accent, Image::Shape::Rounded, radius);
     hb->gradientTo = darker(accent, 0.62f);
@@ -69,7 +69,7 @@ Button* closeX(Engine& e, GameObject* panel) {
 }  // namespace
 
 PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name,
-                          const std::string& title, Color accent) {
+                          const Caption& title, Color accent) {
     PanelShell p;
     p.root = e.createObject(name, parent);
     p.root->rect().stretch(0, 0, kBottomBarHeight, kTopBarHeight);
@@ -90,7 +90,7 @@ PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name
 }
 
 PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
-                           const std::string& title, Color accent, PanelClose close) {
+                           const Caption& title, Color accent, PanelClose close) {
     PanelShell p;
     p.root =
         node(e, parent, name, 0.5f, 0, 0, (kBottomBarHeight + 1920 - kTopBarHeight) / 2, 980, 1380);
@@ -205,7 +205,7 @@ BottomButtons* buildBottomBar(Engine& e) {
         auto* b = o->addComponent<Button>();
         buildIcon(e, o, d.icon, 0, 28, 80, 0.5f, 0.5f);
         GameObject* label = node(e, o, "Text", 0.5f, 0, 0, 34, tileW - 20, 52);
-        Text* t = text(label, d.label, 38, palette::cream);
+        Text* t = text(label, tr(std::string("bar.") + d.name), 38, palette::cream);
         t->bold = true;
         auto handler = d.handler;
         b->bind(std::string("BottomButtons.") + d.action, [bb, handler] { (bb->*handler)(); });
@@ -223,7 +223,7 @@ BottomButtons* buildBottomBar(Engine& e) {
 void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
     GameObject* tabs = node(e, body, "MarketSelections", 0.5f, 1, 0, -85, 1040, 150);
     auto* ms = tabs->addComponent<MarketSelections>();
-    const char* names[4] = {"Skills", "Training", "Rewards", "Shops"};
+    const char* names[4] = {"market.skills", "market.training", "market.rewards", "market.shops"};
     auto tabStates = std::make_shared<AnimatorController>();
     tabStates->name = "MarketTab";
     tabStates->states.push_back({"start", 0.6f, false, AnimEffect::Bounce, 0.06f, "start"});
@@ -246,7 +246,7 @@ void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
         sel->setActive(i == 0);
         item->_selected = sel;
         GameObject* t = fill(e, tab, "Text", 6);
-        text(t, names[i], 36, palette::cream)->bold = true;
+        text(t, tr(names[i]), 36, palette::cream)->bold = true;
 
         pages[i] = e.createObject(std::string("ShopPage") + std::to_string(i + 1), body);
         pages[i]->rect().stretch(0, 0, 0, 170);
@@ -355,10 +355,13 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     ps->color = palette::gold.withAlpha(70);
     sparks->addComponent<ParticleBackground>()->_particle = ps;
 
-    PanelShell offices = buildFullPanel(e, canvas, "OfficeScreen", "Offices", palette::sky);
-    PanelShell heroes = buildFullPanel(e, canvas, "HeroList", "Heroes", palette::coral);
-    PanelShell pearls = buildFullPanel(e, canvas, "PearlShop", "Pearl Shop", Color::hex(0xE07AA8));
-    PanelShell market = buildFullPanel(e, canvas, "Market", "Market", Color::hex(0xE8A04A));
+    PanelShell offices =
+        buildFullPanel(e, canvas, "OfficeScreen", tr("panel.OfficeScreen"), palette::sky);
+    PanelShell heroes = buildFullPanel(e, canvas, "HeroList", tr("panel.HeroList"), palette::coral);
+    PanelShell pearls =
+        buildFullPanel(e, canvas, "PearlShop", tr("panel.PearlShop"), Color::hex(0xE07AA8));
+    PanelShell market =
+        buildFullPanel(e, canvas, "Market", tr("panel.Market"), Color::hex(0xE8A04A));
     bb->_ofisler = offices.root;
     bb->_rentheros = heroes.root;
     bb->Pearlshop = pearls.root;
@@ -370,19 +373,19 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     image(dim, palette::ink.withAlpha(170), Image::Shape::Rect);
     dim->addComponent<BackgroundAktif>();
 
-    auto modal = [&](const char* name, const char* title, Color accent, PanelClose close) {
-        return buildModalPanel(e, canvas, name, title, accent, close);
+    auto modal = [&](const char* name, Color accent, PanelClose close) {
+        return buildModalPanel(e, canvas, name, tr(std::string("panel.") + name), accent, close);
     };
-    PanelShell idle = modal("IdleShop", "Idle Shop", palette::gold, PanelClose::Baska);
-    PanelShell clicker = modal("ClickerShop", "Tap Shop", palette::coral, PanelClose::Baska);
-    PanelShell blueprint = modal("BlueprintShop", "Blueprints", palette::sky, PanelClose::Bottom);
-    PanelShell sell = modal("SellItem", "Sell Items", palette::mint, PanelClose::Bottom);
-    PanelShell boosts = modal("PowerUps", "Power-Ups", Color::hex(0xE0A030), PanelClose::Bottom);
-    PanelShell quests = modal("Quests", "Quests", Color::hex(0x8C6BD8), PanelClose::Bottom);
-    PanelShell ranks = modal("LeaderBoard", "Leaderboard", palette::gold, PanelClose::Bottom);
-    PanelShell menu = modal("Menu", "Menu", Color::hex(0x6A7BA8), PanelClose::Bottom);
-    PanelShell shopper = modal("Shopper", "Shop", palette::sky, PanelClose::Bottom);
-    PanelShell chests = modal("ChestUi", "Chests", Color::hex(0xB36AE2), PanelClose::Bottom);
+    PanelShell idle = modal("IdleShop", palette::gold, PanelClose::Baska);
+    PanelShell clicker = modal("ClickerShop", palette::coral, PanelClose::Baska);
+    PanelShell blueprint = modal("BlueprintShop", palette::sky, PanelClose::Bottom);
+    PanelShell sell = modal("SellItem", palette::mint, PanelClose::Bottom);
+    PanelShell boosts = modal("PowerUps", Color::hex(0xE0A030), PanelClose::Bottom);
+    PanelShell quests = modal("Quests", Color::hex(0x8C6BD8), PanelClose::Bottom);
+    PanelShell ranks = modal("LeaderBoard", palette::gold, PanelClose::Bottom);
+    PanelShell menu = modal("Menu", Color::hex(0x6A7BA8), PanelClose::Bottom);
+    PanelShell shopper = modal("Shopper", palette::sky, PanelClose::Bottom);
+    PanelShell chests = modal("ChestUi", Color::hex(0xB36AE2), PanelClose::Bottom);
     bb->idleitems = idle.root;
     bb->clickeritems = clicker.root;
     bb->buyBlueprint = blueprint.root;
@@ -407,12 +410,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildHeroList(e, heroes.body, content);
     buildLeaderboard(e, ranks.body, settings);
     buildScorePost(e, pearls.body, settings);
-    GameObject* cloud = buildCloudPanel(e, menu.root, settings);
-    // Until the settings menu is built, the menu opens the cloud panel with its own button.
-    Button* open =
-        button(e, menu.body, "CloudButton", "Cloud save", 0.5f, 1, 0, -110, 600, 150, palette::sky);
-    open->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
-    open->bind("MenuSettings.opencloud", [cloud] { cloud->setActive(true); });
+    buildSettingsMenu(e, menu.body, settings, buildCloudPanel(e, menu.root, settings));
     buildPearlShop(e, pearls.root, pearls.body, content);
     buildGiftButton(e, labBody, gift);
     rewards.canvas = canvas;

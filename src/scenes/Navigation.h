@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Color.h"
+#include "scenes/Build.h"
 
 namespace qm {
 
@@ -19,10 +20,10 @@ struct PanelShell {
 enum class PanelClose { Bottom, Baska, Lab, Custom };
 // Between the top and the bottom bar.
 PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name,
-                          const std::string& title, Color accent);
+                          const build::Caption& title, Color accent);
 // Centred over the main view, above the dimming image.
 PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
-                           const std::string& title, Color accent, PanelClose close);
+                           const build::Caption& title, Color accent, PanelClose close);
 // A small picture composed of shapes (coin, crystal, diamond, star, ...).
 GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind, float x, float y,
                       float size, float ax = 0.5f, float ay = 0.5f);

@@ -4,6 +4,8 @@
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
 #include "state/GoLevel.h"
+#include "state/ResetAllGameScript.h"
+#include "state/StartOver.h"
 
 namespace qm {
 
@@ -59,7 +61,29 @@ void buildSideScene(Engine& e, const char* canvasName, const char* title, const 
     bt->kind = BackTarget::Kind::Screen;
     bt->closeButton = &back->gameObject();
 }
+// A plain screen with one line while a scene does its work and moves on by itself.
+GameObject* buildWaitScene(Engine& e, const char* canvasName, const Caption& line) {
+    GameObject* canvas = e.createObject(canvasName);
+    canvas->rect().stretch();
+    Image* bg = image(canvas, palette::night, Image::Shape::Rect);
+    bg->gradientTo = Color::hex(0x0E0B1E);
+    buildIcon(e, canvas, "flask", 0, 140, 260, 0.5f, 0.5f);
+    GameObject* t = node(e, canvas, "Text", 0.5f, 0.5f, 0, -120, 900, 140);
+    Text* tt = text(t, line, 56, palette::cream);
+    tt->bold = true;
+    return canvas;
+}
 }  // namespace
+
+void buildResetAllGameScene(Engine& e) {
+    GameObject* c = buildWaitScene(e, "ResetCanvas", tr("reset.running"));
+    c->addComponent<ResetAllGameScript>();
+}
+
+void buildStartOverScene(Engine& e) {
+    GameObject* c = buildWaitScene(e, "StartOverCanvas", tr("reset.running"));
+    c->addComponent<StartOver>();
+}
 
 void buildCharacterRentScene(Engine& e) {
     buildSideScene(e, "CharacterRentCanvas", "Hero Rental",

@@ -17,6 +17,8 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     e.registerScene("CharacterRent", [](Engine& en) { buildCharacterRentScene(en); });
     e.registerScene("MinionShop", [](Engine& en) { buildMinionShopScene(en); });
     e.registerScene("PearlResetLoad", [](Engine& en) { buildPearlResetScene(en); });
+    e.registerScene("ResetAllGame", [](Engine& en) { buildResetAllGameScene(en); });
+    e.registerScene("StartOver", [](Engine& en) { buildStartOverScene(en); });
 }
 
 }  // namespace qm

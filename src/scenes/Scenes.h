@@ -15,6 +15,8 @@ void buildStoryScene(Engine& e, const GameContent& content);
 void buildMainScene(Engine& e, const GameContent& content, const Settings& settings);
 void buildCharacterRentScene(Engine& e);  // OtherScenes.cpp
 void buildMinionShopScene(Engine& e);     // OtherScenes.cpp
+void buildResetAllGameScene(Engine& e);   // OtherScenes.cpp
+void buildStartOverScene(Engine& e);      // OtherScenes.cpp
 
 // Panels of the main scene, each filled by its subsystem's builder (the panel object is
 // made, titled and given its close button by the main scene).
@@ -29,6 +31,8 @@ void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  /
 void buildPearlShop(Engine& e, GameObject* root, GameObject* body,
                     const GameContent& content);  // PearlScreens.cpp
 void buildPearlResetScene(Engine& e);             // PearlScreens.cpp
+void buildSettingsMenu(Engine& e, GameObject* panel,
+                       const Settings& settings);  // SettingsScreen.cpp
 
 // Resources (made by path at run time) of each subsystem.
 void registerLabResources(Engine& e, const GameContent& content);

@@ -39,6 +39,12 @@ public:
         order_.push_back(name);
     }
 
+    // A value that is not a plain field (read and reset through the entry's functions).
+    void addEntry(const std::string& name, Entry e) {
+        entries_[name] = std::move(e);
+        order_.push_back(name);
+    }
+
     const Entry* find(const std::string& name) const;
     const std::vector<std::string>& names() const { return order_; }
     // Puts every value back to its start value.

@@ -555,5 +555,75 @@ TEST_F(SaveStoreTest, AnActionLeftByAnExceptionStoresNothing) {
     EXPECT_EQ(committedInt(file, "after"), 3);
 }
 
+TEST_F(SaveStoreTest, ReplaceWithHoldsExactlyTheNewValuesAndKeepsTheOldFile) {
+    {
+        auto s = openStore();
+        for (int i = 0; i < 500; ++i) s->setInt("old" + std::to_string(i), i);
+        s->setString("PlayerName", "Old");
+        ASSERT_TRUE(s->replaceWith({SaveStore::Seed::ofText("PlayerName", "Quill"),
+                                    SaveStore::Seed::ofInt("CRYSTAL", 500)}));
+        EXPECT_EQ(s->keys(), (std::vector<std::string>{"CRYSTAL", "PlayerName"}));
+        // The store goes on working on the new file.
+        s->setInt("after", 7);
+        EXPECT_EQ(s->getInt("after"), 7);
+        // Not inside an action: its values would be lost with the old file.
+        SaveStore::Transaction t(*s);
+        EXPECT_FALSE(s->replaceWith({}));
+    }
+    auto again = openStore();
+    EXPECT_EQ(again->getString("PlayerName"), "Quill");
+    EXPECT_EQ(again->getInt("CRYSTAL"), 500);
+    EXPECT_EQ(again->getInt("after"), 7);
+    EXPECT_FALSE(again->exists("old1"));
+    EXPECT_FALSE(fs::exists(sibling(".new")));
+    auto before = SaveStore::open(sibling(".before-reset"), log);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->getString("PlayerName"), "Old");
+    EXPECT_EQ(before->getInt("old499"), 499);
+}
+
+// A process killed at a random moment while it swaps whole saves in a loop: the file
+// that opens afterwards is always one complete save, never a mix and never empty.
+TEST_F(SaveStoreTest, AKillDuringReplaceWithLeavesOneWholeSave) {
+    std::mt19937 rng(14);
+    for (int round = 0; round < 20; ++round) {
+        {
+            auto s = openStore();
+            s->setInt("generation", -1);
+            s->setInt("check", -1);
+        }
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            MemoryLog childLog;
+            auto s = SaveStore::open(file, childLog);
+            if (!s) _exit(3);
+            for (int g = 0;; ++g) {
+                std::vector<SaveStore::Seed> v;
+                v.push_back(SaveStore::Seed::ofInt("generation", g));
+                for (int i = 0; i < 200; ++i)
+                    v.push_back(SaveStore::Seed::ofInt("k" + std::to_string(i), g));
+                v.push_back(SaveStore::Seed::ofInt("check", g));
+                if (!s->replaceWith(v)) _exit(4);
+            }
+        }
+        usleep(std::uniform_int_distribution<int>(5000, 500000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": child ended by itself";
+        auto s = openStore();
+        ASSERT_NE(s, nullptr);
+        const int g = s->getInt("generation");
+        EXPECT_EQ(s->getInt("check"), g) << "round " << round;
+        if (g >= 0) {
+            EXPECT_EQ(s->getInt("k0"), g);
+            EXPECT_EQ(s->getInt("k199"), g);
+            EXPECT_EQ(s->keys().size(), 202u);
+        }
+        EXPECT_TRUE(s->recoveryNotice().empty()) << s->recoveryNotice();
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -395,18 +395,27 @@ SaveStore::SaveStore(fs::path file, Log& log, int lockFd)
     : path_(std::move(file)), log_(log), lockFd_(lockFd) {}
 
 SaveStore::~SaveStore() {
+    std::string why;
+    if (!disconnect(&why)) log_.write("save store: " + why);
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the flock
+}
+
+bool SaveStore::disconnect(std::string* why) {
     for (auto*& s : upsert_) {
         if (s) sqlite3_finalize(s);
         s = nullptr;
     }
     if (select_) sqlite3_finalize(select_);
     if (exists_) sqlite3_finalize(exists_);
-    if (db_) {
-        int rc = sqlite3_close(db_);
-        if (rc != SQLITE_OK)
-            log_.write("save store: closing " + path_.string() + " failed: " + sqlite3_errstr(rc));
+    select_ = exists_ = nullptr;
+    if (!db_) return true;
+    int rc = sqlite3_close(db_);
+    db_ = nullptr;
+    if (rc != SQLITE_OK) {
+        setWhy(why, "closing " + path_.string() + " failed: " + sqlite3_errstr(rc));
+        return false;
     }
-    if (lockFd_ >= 0) ::close(lockFd_);  // releases the flock
+    return true;
 }
 
 std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::string* error) {
@@ -688,6 +697,123 @@ void SaveStore::deleteAll() {
     fs::remove(bak, ec);
     removeSideFiles(bak);
     lastBackup_.reset();
+}
+
+namespace {
+
+// Writes a complete store file holding exactly the values, durable before it returns.
+bool writeFresh(const fs::path& file, const std::vector<SaveStore::Seed>& values,
+                std::string* why) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    removeSideFiles(file);
+    Conn c;
+    int rc = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot create " + file.string() + ": " + dbError(c.db, rc));
+        return false;
+    }
+    auto run = [&](const char* sql) {
+        char* msg = nullptr;
+        if (sqlite3_exec(c.db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+        setWhy(why, std::string(sql) + ": " + (msg ? msg : "failed"));
+        sqlite3_free(msg);
+        return false;
+    };
+    if (!run("PRAGMA synchronous=FULL") || !run(kCreateTable) || !run("BEGIN")) return false;
+    for (const SaveStore::Seed& v : values) {
+        Stmt st;
+        rc = sqlite3_prepare_v2(c.db, kUpsert[static_cast<int>(v.type)], -1, &st.s, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text(st.s, 1, v.key.data(), static_cast<int>(v.key.size()),
+                                   SQLITE_STATIC);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text(st.s, 2, v.value.data(), static_cast<int>(v.value.size()),
+                                   SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
+        if (rc != SQLITE_DONE) {
+            setWhy(why, "cannot store \"" + v.key + "\": " + dbError(c.db, rc));
+            return false;
+        }
+    }
+    if (!run("COMMIT")) return false;
+    rc = sqlite3_close(c.db);
+    c.db = nullptr;
+    if (rc != SQLITE_OK) {
+        setWhy(why, "closing " + file.string() + " failed: " + sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
+}
+
+// dest becomes a second name of src (a copy where links are not possible), replaced in
+// one rename so dest is never half written.
+bool keepCopy(const fs::path& src, const fs::path& dest, std::string* why) {
+    fs::path tmp = withSuffix(dest, ".tmp");
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    fs::create_hard_link(src, tmp, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(src, tmp, fs::copy_options::overwrite_existing, ec);
+    }
+    if (!ec) fs::rename(tmp, dest, ec);
+    if (ec) {
+        setWhy(why, "cannot keep " + src.string() + " as " + dest.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveStore::replaceWith(const std::vector<Seed>& values, std::string* why) {
+    auto fail = [&](const std::string& text) {
+        setWhy(why, text);
+        log_.write("save store: the save was not replaced: " + text);
+        return false;
+    };
+    if (depth_ > 0) return fail("an action is still open");
+    const fs::path fresh = withSuffix(path_, ".new");
+    std::string reason;
+    if (!writeFresh(fresh, values, &reason)) {
+        std::error_code ec;
+        fs::remove(fresh, ec);
+        return fail(reason);
+    }
+    // The last connection's close folds the WAL into the file, so the old save is whole
+    // in one file before it gets its second name.
+    if (!disconnect(&reason)) {
+        std::string ignored;
+        connect(&ignored);
+        return fail(reason);
+    }
+    std::error_code ec;
+    bool ok = true;
+    if (fs::exists(path_, ec)) ok = keepCopy(path_, withSuffix(path_, ".before-reset"), &reason);
+    if (ok) {
+        removeSideFiles(path_);
+        fs::rename(fresh, path_, ec);
+        if (ec) {
+            ok = false;
+            reason = "cannot rename " + fresh.string() + ": " + ec.message();
+        }
+    }
+    syncDirectory(path_.parent_path());
+    std::string connectWhy;
+    if (!connect(&connectWhy)) {
+        log_.write("save store: cannot reopen " + path_.string() + ": " + connectWhy);
+        return fail(ok ? connectWhy : reason);
+    }
+    if (!ok) {
+        fs::remove(fresh, ec);
+        return fail(reason);
+    }
+    // The rolling backup follows the new save; the old one stays as "before-reset".
+    lastBackup_.reset();
+    backupNow();
+    return true;
 }
 
 bool SaveStore::backupNow() {

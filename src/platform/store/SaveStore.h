@@ -69,6 +69,24 @@ public:
 
     // Removes every key and the backup; the file stays open for the fresh save.
     void deleteAll();
+
+    // One value of a whole new save, in the store's own text form.
+    struct Seed {
+        std::string key;
+        Type type;
+        std::string value;
+        static Seed ofInt(std::string key, int32_t v) {
+            return {std::move(key), Type::Int, std::to_string(v)};
+        }
+        static Seed ofText(std::string key, std::string v) {
+            return {std::move(key), Type::Text, std::move(v)};
+        }
+    };
+    // Replaces the whole save with exactly these values in one atomic step: the new file
+    // is written complete beside the old one and renamed over it, and the old file is kept
+    // as "<file>.before-reset". A kill at any moment leaves either the old save or the new
+    // one, never neither. Refused inside a transaction. On failure the old save stays.
+    bool replaceWith(const std::vector<Seed>& values, std::string* why = nullptr);
     // Consistent copy into "<file>.bak", never left half written.
     bool backupNow();
     // Backs up on the first call and then at most every 180 s of nowSeconds.
@@ -84,6 +102,8 @@ public:
 private:
     SaveStore(std::filesystem::path file, Log& log, int lockFd);
     bool connect(std::string* error);
+    // Finalizes the statements and closes the connection (checkpointing the WAL).
+    bool disconnect(std::string* why);
     void store(sqlite3_stmt* stmt, const std::string& key, const std::string& value);
     // Value text of key if stored as `want`; logs a mismatch.
     std::optional<std::string> load(const std::string& key, Type want);

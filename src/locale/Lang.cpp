@@ -1,0 +1,161 @@
+#include "locale/Lang.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "locale/LangEN.h"
+#include "locale/LangRU.h"
+#include "locale/LangSP.h"
+#include "locale/LangTR.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+
+namespace qm {
+
+namespace {
+
+const char* const kCodes[4] = {"en", "ru", "tr", "es"};
+
+std::shared_ptr<const LangTables>& sharedTables() {
+    static std::shared_ptr<const LangTables> t;
+    return t;
+}
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+void loadOne(const std::filesystem::path& file,
+             std::map<std::string, std::string, std::less<>>& out,
+             std::vector<std::string>& errors) {
+    const std::string name = "content/lang/" + file.filename().string();
+    std::ifstream in(file);
+    if (!in) {
+        errors.push_back(name + ": cannot be read");
+        return;
+    }
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.push_back(name + ": bad JSON: " + e.what());
+        return;
+    }
+    if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object()) {
+        errors.push_back(name + ": needs an object \"texts\"");
+        return;
+    }
+    for (auto it = j["texts"].begin(); it != j["texts"].end(); ++it) {
+        if (!it.value().is_string() || it.value().get<std::string>().empty()) {
+            errors.push_back(name + ": text \"" + it.key() + "\" must be a non-empty string");
+            continue;
+        }
+        std::string v = it.value().get<std::string>();
+        if (!validUtf8(v)) {
+            errors.push_back(name + ": text \"" + it.key() + "\" is not valid UTF-8");
+            continue;
+        }
+        out[it.key()] = std::move(v);
+    }
+}
+
+}  // namespace
+
+bool LangTables::load(const std::filesystem::path& langDir, LangTables& out,
+                      std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    for (int i = 0; i < 4; ++i)
+        loadOne(langDir / (std::string(kCodes[i]) + ".json"), out.texts[i], errors);
+    // Every language says every text: a key only some tables have is a fault either way.
+    for (int i = 1; i < 4; ++i) {
+        const std::string name = std::string("content/lang/") + kCodes[i] + ".json";
+        for (auto& [key, v] : out.texts[0])
+            if (!out.texts[i].count(key))
+                errors.push_back(name + ": text \"" + key + "\" is missing");
+        for (auto& [key, v] : out.texts[i])
+            if (!out.texts[0].count(key))
+                errors.push_back(name + ": text \"" + key + "\" is not in content/lang/en.json");
+    }
+    return errors.size() == before;
+}
+
+void Lang::useTables(std::shared_ptr<const LangTables> tables) {
+    sharedTables() = std::move(tables);
+}
+
+const LangTables& Lang::tables() {
+    // Tests that build components without the game host read the built-in tables.
+    if (!sharedTables()) {
+        auto t = std::make_shared<LangTables>();
+        std::vector<std::string> ignored;
+        LangTables::load(std::filesystem::path(QM_SOURCE_DIR) / "content" / "lang", *t, ignored);
+        sharedTables() = t;
+    }
+    return *sharedTables();
+}
+
+std::string Lang::text(std::string_view key) const {
+    const LangTables& t = tables();
+    if (auto it = t.texts[index_].find(key); it != t.texts[index_].end()) return it->second;
+    if (auto it = t.texts[0].find(key); it != t.texts[0].end()) return it->second;
+    return std::string(key);
+}
+
+std::string Lang::format(std::string_view key, const std::vector<std::string>& args) const {
+    std::string s = text(key);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = s.find(mark); at != std::string::npos;
+             at = s.find(mark, at + args[i].size()))
+            s.replace(at, mark.size(), args[i]);
+    }
+    return s;
+}
+
+std::shared_ptr<const Lang> Lang::make(int32_t choice) {
+    std::shared_ptr<const Lang> l;
+    switch (choice) {
+        case 1:
+            l = std::make_shared<LangEN>();
+            break;
+        case 2:
+            l = std::make_shared<LangRU>();
+            break;
+        case 4:
+            l = std::make_shared<LangSP>();
+            break;
+        default:
+            l = std::make_shared<LangTR>();
+            break;
+    }
+    currentLang = l;
+    return l;
+}
+
+int32_t Lang::choiceForDevice(const std::string& systemLanguage) {
+    if (systemLanguage == "English") return 1;
+    if (systemLanguage == "Russian") return 2;
+    if (systemLanguage == "Spanish") return 4;
+    return 3;
+}
+
+std::shared_ptr<const Lang> Lang::Get(Engine& e) {
+    int32_t choice = e.save().getInt("Dilimiz");
+    if (choice >= 1 && choice <= 4) return make(choice);
+    choice = choiceForDevice(e.device().systemLanguage());
+    auto l = make(choice);
+    e.save().setInt("Dilimiz", choice);
+    return l;
+}
+
+}  // namespace qm
