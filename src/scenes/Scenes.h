@@ -31,8 +31,9 @@ void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  /
 void buildPearlShop(Engine& e, GameObject* root, GameObject* body,
                     const GameContent& content);  // PearlScreens.cpp
 void buildPearlResetScene(Engine& e);             // PearlScreens.cpp
-void buildSettingsMenu(Engine& e, GameObject* panel,
-                       const Settings& settings);  // SettingsScreen.cpp
+// The settings menu in the menu panel's body; its cloud button opens cloudPanel.
+void buildSettingsMenu(Engine& e, GameObject* panel, const Settings& settings,
+                       GameObject* cloudPanel);  // SettingsScreen.cpp
 
 // Resources (made by path at run time) of each subsystem.
 void registerLabResources(Engine& e, const GameContent& content);
