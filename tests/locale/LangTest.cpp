@@ -12,9 +12,11 @@
 #include "app/GameHost.h"
 #include "locale/Lang.h"
 #include "platform/store/Encoding.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
+#include "ui/BottomButtons.h"
 
 namespace qm {
 namespace {
@@ -96,9 +98,12 @@ TEST_F(LangGame, ChoosingSpanishShowsAtTheNextStartOfALabelAndAfterARestart) {
     EXPECT_STREQ(Lang::currentLang->code(), "es");
     // Labels already started keep their language; one that starts now shows Spanish.
     EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), "Menu");
-    e.find("IdleShop", false)->setActive(true);
+    e.findPath("BottomButtons/IdleShopButton")->getComponent<Button>()->click();
     run(0.1);
-    EXPECT_EQ(textAt("IdleShop/TitleBar/Title"), "Ingresos Pasivos");
+    GameObject* shop = e.findComponent<BottomButtons>()->idleitems;
+    ASSERT_TRUE(shop->activeInHierarchy());
+    EXPECT_EQ(shop->findChild("TitleBar")->findChild("Title")->getComponent<Text>()->text,
+              "Ingresos Pasivos");
     start("en");
     EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), "Menú");
     EXPECT_EQ(host->save().getInt("Dilimiz"), 4);
