@@ -74,7 +74,7 @@ TEST_F(LangGame, FirstUseFollowsTheDeviceLanguageWithTurkishForEveryOther) {
         fs::create_directories(dir);
         start(c.device);
         EXPECT_EQ(host->save().getInt("Dilimiz"), c.stored);
-        EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), c.menuLabel);
+        EXPECT_EQ(textAt("MenuButton/Text"), c.menuLabel);
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(LangGame, AStoredChoiceWinsOverTheDevice) {
     host->save().setInt("Dilimiz", 2);
     start("en");
     EXPECT_EQ(host->save().getInt("Dilimiz"), 2);
-    EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), "Меню");
+    EXPECT_EQ(textAt("MenuButton/Text"), "Меню");
 }
 
 TEST_F(LangGame, ChoosingSpanishShowsAtTheNextStartOfALabelAndAfterARestart) {
@@ -97,15 +97,15 @@ TEST_F(LangGame, ChoosingSpanishShowsAtTheNextStartOfALabelAndAfterARestart) {
     EXPECT_EQ(host->save().getInt("Dilimiz"), 4);
     EXPECT_STREQ(Lang::currentLang->code(), "es");
     // Labels already started keep their language; one that starts now shows Spanish.
-    EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), "Menu");
-    e.findPath("BottomButtons/IdleShopButton")->getComponent<Button>()->click();
+    EXPECT_EQ(textAt("MenuButton/Text"), "Menu");
+    e.findPath("IdleShopButton")->getComponent<Button>()->click();
     run(0.1);
     GameObject* shop = e.findComponent<BottomButtons>()->idleitems;
     ASSERT_TRUE(shop->activeInHierarchy());
     EXPECT_EQ(shop->findChild("TitleBar")->findChild("Title")->getComponent<Text>()->text,
               "Ingresos Pasivos");
     start("en");
-    EXPECT_EQ(textAt("BottomButtons/MenuButton/Text"), "Menú");
+    EXPECT_EQ(textAt("MenuButton/Text"), "Menú");
     EXPECT_EQ(host->save().getInt("Dilimiz"), 4);
 }
 
