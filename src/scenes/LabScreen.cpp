@@ -27,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "state/GameManager.h"
 #include "ui/CoinCollectEffect.h"
+#include "ui/tapguide.h"
 
 namespace qm {
 
@@ -540,6 +541,18 @@ void buildLabView(Engine& e, GameObject* body, const GameContent&) {
     gm->EffectsParent = effects;
     gm->touchposition = touch;
     room->addComponent<LabAnimationEvents>()->_game = gm;
+}
+
+// The "tap the lab" hint over the machine, until the first taps have earned experience.
+void buildTapHint(Engine& e, GameObject* labBody) {
+    GameObject* holder = fill(e, labBody, "TapGuide");
+    auto* tg = holder->addComponent<tapguide>();
+    GameObject* hint = node(e, holder, "Hint", 0.5f, 0.42f, 0, 260, 560, 110);
+    Image* hi = image(hint, palette::gold.withAlpha(235), Image::Shape::Rounded, 40);
+    hi->raycast = false;
+    text(fill(e, hint, "Text", 10), tr("guide.tapthelab"), 44, palette::ink)->bold = true;
+    hint->setActive(false);
+    tg->guide = hint;
 }
 
 void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {

@@ -403,6 +403,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
         ->setSiblingIndex(static_cast<size_t>(canvas->findChild("OfficeScreen")->siblingIndex()));
 
     buildLabView(e, labBody, content);
+    buildTapHint(e, labBody);
     buildIdleShop(e, idle.body, content);
     buildClickerShop(e, clicker.body, content);
     buildBlueprintShop(e, blueprint.body, content);

@@ -21,6 +21,7 @@ void buildStartOverScene(Engine& e);      // OtherScenes.cpp
 // Panels of the main scene, each filled by its subsystem's builder (the panel object is
 // made, titled and given its close button by the main scene).
 void buildLabView(Engine& e, GameObject* panel, const GameContent& content);        // LabScreen.cpp
+void buildTapHint(Engine& e, GameObject* labBody);                                  // LabScreen.cpp
 void buildIdleShop(Engine& e, GameObject* panel, const GameContent& content);       // LabScreen.cpp
 void buildClickerShop(Engine& e, GameObject* panel, const GameContent& content);    // LabScreen.cpp
 void buildBlueprintShop(Engine& e, GameObject* panel, const GameContent& content);  // LabScreen.cpp
