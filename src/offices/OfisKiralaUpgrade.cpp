@@ -130,7 +130,7 @@ Routine OfisKiralaUpgrade::Baslangic() {
         if (Herosu != 0) startRoutine(AnimAtamasi());
         upgx = 1;
         setText(_upgxText, "1x");
-        _collectandstarttime = loadDateTime(engine(), key("StartCollectTimeNo"));
+        _collectandstarttime = loadStartTime(engine(), key("StartCollectTimeNo"));
         TextCek();
     } else {
         show(_satinalarea, true);
@@ -400,7 +400,7 @@ Routine OfisKiralaUpgrade::StartLoad() {
     if (!s.exists(key("OfisSatinAlindimiNum"))) co_return;
     sonkazandirdigipara = sonkazandirdigiekleme = loadDouble(s, key("OfisKazanclariNum"));
     UpgradeCashController();
-    _collectandstarttime = loadDateTime(engine(), key("StartCollectTimeNo"));
+    _collectandstarttime = loadStartTime(engine(), key("StartCollectTimeNo"));
     startRoutine(KazancSaniyeCekimi());
     if (Herosu == 0) {
         old10x = RewardBonuses::Ofis10xBonus;

@@ -49,4 +49,12 @@ inline SysTime loadDateTime(Engine& e, const std::string& key) {
     return t ? *t : e.clock().utcNow();
 }
 
+// A start time that lies in the future (the clock was moved back) reads as now: a cycle
+// never waits for the clock to catch up with it.
+inline SysTime loadStartTime(Engine& e, const std::string& key) {
+    SysTime t = loadDateTime(e, key);
+    SysTime now = e.clock().utcNow();
+    return t > now ? now : t;
+}
+
 }  // namespace qm

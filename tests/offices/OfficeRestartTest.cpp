@@ -21,13 +21,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int play(const std::string& script, std::string& out) {
+    int play(const std::string& script, std::string& out, const std::string& clock = "") {
         fs::path file = dir / ("run" + std::to_string(++runs) + ".qms");
         fs::path log = dir / ("run" + std::to_string(runs) + ".out");
         std::ofstream(file) << script;
         std::string cmd = std::string("'") + QM_BINARY + "' --headless --data-dir '" +
-                          (dir / "data").string() + "' --script '" + file.string() + "' > '" +
-                          log.string() + "' 2>&1";
+                          (dir / "data").string() + "' " +
+                          (clock.empty() ? "" : "--clock " + clock + " ") + "--script '" +
+                          file.string() + "' > '" + log.string() + "' 2>&1";
         int status = std::system(cmd.c_str());
         std::stringstream ss;
         ss << std::ifstream(log).rdbuf();
@@ -100,3 +101,37 @@ expect Player.yesilOz == 0
 }
 
 }  // namespace
+
+namespace qm {
+namespace {
+
+// The clock moved back a day after a cycle started: the office starts its cycle now and
+// pays after one cycle, not after the clock has caught up with the stored start.
+TEST_F(OfficeRestart, AStoredCycleStartInTheFutureStartsNow) {
+    std::string out;
+    ASSERT_EQ(play(R"(set key:isimyazildimi 1
+run 6
+tap @BottomButtons.Officess
+run 3
+tap @OfisKiralaUpgrade.SatinAl[1]
+run 1.5
+expect key:OfisSatinAlindimiNum1 == 1
+quit
+)",
+                   out),
+              0)
+        << out;
+    ASSERT_EQ(play(R"(set key:isimyazildimi 1
+run 6
+tap @BottomButtons.Officess
+run 40
+expect OfisBank.CollectedMoney > 0
+quit
+)",
+                   out, "2025-12-31T12:00:00Z"),
+              0)
+        << out;
+}
+
+}  // namespace
+}  // namespace qm
