@@ -278,9 +278,10 @@ TEST(PearlReset, AResetWithNothingOnOfferStillSpendsTheDiamond) {
 
 // The game binary on its own data folder, killed `delay` seconds after it has written the
 // marker file (its script's `shot`); with a negative delay it runs to its end. Returns the
-// seconds from the marker to the end of the process.
-double runKilled(const fs::path& data, const fs::path& script, const fs::path& marker,
-                 double delay) {
+// seconds from the marker to the end of the process; *toSecond, when given, gets the seconds
+// from the marker to the second marker's appearance.
+double runKilled(const fs::path& data, const fs::path& script, const fs::path& marker, double delay,
+                 const fs::path* second = nullptr, double* toSecond = nullptr) {
     pid_t pid = fork();
     if (pid == 0) {
         int null = ::open("/dev/null", O_WRONLY);
@@ -300,6 +301,12 @@ double runKilled(const fs::path& data, const fs::path& script, const fs::path& m
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         kill(pid, SIGKILL);
     }
+    if (second && toSecond) {
+        while (!fs::exists(*second) && waitpid(pid, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        *toSecond = std::chrono::duration<double>(std::chrono::steady_clock::now() - seen).count();
+        if (!fs::exists(*second)) return *toSecond;  // already reaped
+    }
     waitpid(pid, &status, 0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - seen).count();
 }
@@ -315,27 +322,37 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
         fs::copy(dir / "saved", dir / name, fs::copy_options::recursive);
         return dir / name;
     };
-    // The marker shot comes just before some 50 ms of slow frames, the confirmation, and the
-    // reset scene at the same pace; the boot that follows runs at the normal rate.
-    auto script = [&](const fs::path& marker) {
+    // The marker shot comes just before 500 fast frames, the confirmation, and the reset
+    // scene at the same pace; the boot that follows runs at the normal rate. A second shot
+    // right after the confirmation times the stretch before the exchange.
+    auto script = [&](const fs::path& marker, const fs::path& confirmed) {
         return "run 7\ntap @BottomButtons.PearlShop\nrun 0.2\ntap @PearlShopUi.ResetArea\nshot " +
-               marker.string() +
-               "\nfps 1000\nrun 0.5\ntap @PearlShopUi.AmSure\nrun 3.5\nfps 60\nrun 7\n";
+               marker.string() + "\nfps 1000\nrun 0.5\ntap @PearlShopUi.AmSure\nshot " +
+               confirmed.string() + "\nrun 3.5\nfps 60\nrun 7\n";
     };
-    // How long the run takes from the marker to its end, on this machine now.
+    // How long the run takes from the marker to the confirmation and to its end, on this
+    // machine and build now.
     fs::path calib = fresh("calibration");
-    std::ofstream(calib / "reset.qms") << script(dir / "calibration.png");
-    const double span = runKilled(calib, calib / "reset.qms", dir / "calibration.png", -1);
+    const fs::path calibConfirmed = dir / "calibration-confirmed.png";
+    std::ofstream(calib / "reset.qms") << script(dir / "calibration.png", calibConfirmed);
+    double before = 0;
+    const double span = runKilled(calib, calib / "reset.qms", dir / "calibration.png", -1,
+                                  &calibConfirmed, &before);
     ASSERT_EQ(storeSnapshot(calib)["PEARL"], "15");
-    ASSERT_GT(span, 0);
+    ASSERT_GT(before, 0);
+    ASSERT_GT(span, before);
+    // Every other kill falls in the stretch before the confirmation, the rest anywhere, so
+    // both sides are hit however fast this build runs.
     std::mt19937 rng(13);
-    std::uniform_real_distribution<double> after(0, span);
+    std::uniform_real_distribution<double> early(0, before);
+    std::uniform_real_distribution<double> anywhere(0, span);
     int untouched = 0, done = 0;
     for (int run = 0; run < 24; ++run) {
         fs::path data = fresh("run" + std::to_string(run));
         const fs::path marker = dir / ("marker" + std::to_string(run) + ".png");
-        std::ofstream(data / "reset.qms") << script(marker);
-        const double when = after(rng);
+        std::ofstream(data / "reset.qms")
+            << script(marker, dir / ("confirmed" + std::to_string(run) + ".png"));
+        const double when = run % 2 ? anywhere(rng) : early(rng);
         runKilled(data, data / "reset.qms", marker, when);
         auto s = storeSnapshot(data);
         const std::string state =
