@@ -278,10 +278,9 @@ TEST(PearlReset, AResetWithNothingOnOfferStillSpendsTheDiamond) {
 
 // The game binary on its own data folder, killed `delay` seconds after it has written the
 // marker file (its script's `shot`); with a negative delay it runs to its end. Returns the
-// seconds from the marker to the end of the process; *toSecond, when given, gets the seconds
-// from the marker to the second marker's appearance.
-double runKilled(const fs::path& data, const fs::path& script, const fs::path& marker, double delay,
-                 const fs::path* second = nullptr, double* toSecond = nullptr) {
+// seconds from the marker to the end of the process.
+double runKilled(const fs::path& data, const fs::path& script, const fs::path& marker,
+                 double delay) {
     pid_t pid = fork();
     if (pid == 0) {
         int null = ::open("/dev/null", O_WRONLY);
@@ -301,12 +300,6 @@ double runKilled(const fs::path& data, const fs::path& script, const fs::path& m
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         kill(pid, SIGKILL);
     }
-    if (second && toSecond) {
-        while (!fs::exists(*second) && waitpid(pid, &status, WNOHANG) == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        *toSecond = std::chrono::duration<double>(std::chrono::steady_clock::now() - seen).count();
-        if (!fs::exists(*second)) return *toSecond;  // already reaped
-    }
     waitpid(pid, &status, 0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - seen).count();
 }
@@ -322,41 +315,38 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
         fs::copy(dir / "saved", dir / name, fs::copy_options::recursive);
         return dir / name;
     };
-    // The marker shot comes just before 500 fast frames, the confirmation, and the reset
-    // scene at the same pace; the boot that follows runs at the normal rate. A second shot
-    // right after the confirmation times the stretch before the exchange.
-    auto script = [&](const fs::path& marker, const fs::path& confirmed) {
+    // The marker shot comes just before a few fast frames, the confirmation, and the reset
+    // scene at the same pace; the boot and some play that follow run at the normal rate. Every
+    // other run leaves the confirmation out and is killed on the open question instead, so both
+    // sides of the exchange are hit however fast this build runs.
+    auto script = [&](const fs::path& marker, bool confirm) {
         return "run 7\ntap @BottomButtons.PearlShop\nrun 0.2\ntap @PearlShopUi.ResetArea\nshot " +
-               marker.string() + "\nfps 1000\nrun 0.5\ntap @PearlShopUi.AmSure\nshot " +
-               confirmed.string() + "\nrun 3.5\nfps 60\nrun 7\n";
+               marker.string() + "\nfps 1000\n" +
+               (confirm ? "run 0.05\ntap @PearlShopUi.AmSure\n" : "run 0.5\n") +
+               "run 3.5\nfps 60\nrun 30\n";
     };
-    // How long the run takes from the marker to the confirmation and to its end, on this
-    // machine and build now.
+    // How long the run takes from the marker to its end, on this machine now.
     fs::path calib = fresh("calibration");
-    const fs::path calibConfirmed = dir / "calibration-confirmed.png";
-    std::ofstream(calib / "reset.qms") << script(dir / "calibration.png", calibConfirmed);
-    double before = 0;
-    const double span = runKilled(calib, calib / "reset.qms", dir / "calibration.png", -1,
-                                  &calibConfirmed, &before);
+    std::ofstream(calib / "reset.qms") << script(dir / "calibration.png", true);
+    const double span = runKilled(calib, calib / "reset.qms", dir / "calibration.png", -1);
     ASSERT_EQ(storeSnapshot(calib)["PEARL"], "15");
-    ASSERT_GT(before, 0);
-    ASSERT_GT(span, before);
-    // Every other kill falls in the stretch before the confirmation, the rest anywhere, so
-    // both sides are hit however fast this build runs.
+    ASSERT_GT(span, 0);
     std::mt19937 rng(13);
-    std::uniform_real_distribution<double> early(0, before);
-    std::uniform_real_distribution<double> anywhere(0, span);
+    std::uniform_real_distribution<double> after(0, span);
     int untouched = 0, done = 0;
     for (int run = 0; run < 24; ++run) {
         fs::path data = fresh("run" + std::to_string(run));
         const fs::path marker = dir / ("marker" + std::to_string(run) + ".png");
-        std::ofstream(data / "reset.qms")
-            << script(marker, dir / ("confirmed" + std::to_string(run) + ".png"));
-        const double when = run % 2 ? anywhere(rng) : early(rng);
+        const bool confirm = run % 2 == 1;
+        std::ofstream(data / "reset.qms") << script(marker, confirm);
+        const double when = after(rng);
         runKilled(data, data / "reset.qms", marker, when);
         auto s = storeSnapshot(data);
         const std::string state =
             s["reputation"] + "/" + s["PEARL"] + "/" + s["MaviOz"] + "/" + s["KacPearlRst"];
+        if (!confirm) {
+            EXPECT_EQ(state, "140/5/2/0") << "run " << run << ": nothing was confirmed";
+        }
         if (state == "140/5/2/0")
             ++untouched;
         else if (state == "0/15/1/1")
@@ -375,8 +365,8 @@ TEST(PearlReset, KilledAtRandomMomentsThePearlsComeOnceAndOnlyWithTheRest) {
     // Both sides of the confirmation were hit.
     EXPECT_GT(untouched, 0);
     EXPECT_GT(done, 0);
-    std::cout << "kills before the exchange: " << untouched << ", after: " << done << " (of "
-              << span << " s from the marker to the end)\n";
+    std::cout << "untouched saves: " << untouched << ", whole exchanges: " << done
+              << " (kills within " << span << " s of the marker)\n";
     fs::remove_all(dir);
 }
 
