@@ -60,6 +60,12 @@ TEST(EncodingTest, DoubleDecodesGeneralTextSeparatorsAndSpaces) {
     }
 }
 
+// Exponents near the 64-bit limit read like any other amount past a double's range.
+TEST(EncodingTest, DoubleWithAnExponentNearTheLongLimitReadsAsOutOfRange) {
+    EXPECT_EQ(decodeDouble("4999999999990000e9223372036854775804"), decodeDouble("1e999"));
+    EXPECT_EQ(decodeDouble("0.001e-9223372036854775807"), decodeDouble("1e-999"));
+}
+
 TEST(EncodingTest, DoubleRejectsBadText) {
     for (const char* bad :
          {"", "   ", "abc", "1.2.3", "12abc", ",123", "1,,2", "1,", "inf", "1.5,0", "--1", "E5"}) {

@@ -104,6 +104,8 @@ bool outOfRangeIsHuge(const std::string& t) {
         if (!e.empty() && e[0] == '+') e.erase(0, 1);
         auto r = std::from_chars(e.data(), e.data() + e.size(), exp);
         if (r.ec == std::errc::result_out_of_range) exp = e[0] == '-' ? -100000 : 100000;
+        // Far past a double's range either way; also keeps mag + exp from overflowing.
+        exp = std::clamp(exp, -100000L, 100000L);
     }
     // Decimal magnitude: digits before the point (leading zeros dropped), or minus the
     // zeros after it.
