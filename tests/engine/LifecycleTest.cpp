@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeServices.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,12 +47,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
-        EngineServices s;
-        s.clock = &c;
-        s.log = &l;
-        s.device = &d;
-        s.audio = &a;
-        return s;
+        return fakeServices(l, c, d, a);
     }
     Rec* rec(GameObject* o, const std::string& name) { return o->addComponent<Rec>(name, &ev); }
     // Events recorded since the last call.

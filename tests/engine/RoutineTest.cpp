@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeServices.h"
+
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -61,12 +63,7 @@ class RoutineTest : public ::testing::Test {
 protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
-        EngineServices s;
-        s.clock = &c;
-        s.log = &l;
-        s.device = &d;
-        s.audio = &a;
-        return s;
+        return fakeServices(l, c, d, a);
     }
     void steps(int n, float dt) {
         for (int i = 0; i < n; ++i) e.step(dt);

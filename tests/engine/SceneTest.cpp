@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeServices.h"
+
 #include <string>
 #include <vector>
 
@@ -24,12 +26,7 @@ class SceneTest : public ::testing::Test {
 protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
-        EngineServices s;
-        s.clock = &c;
-        s.log = &l;
-        s.device = &d;
-        s.audio = &a;
-        return s;
+        return fakeServices(l, c, d, a);
     }
     void SetUp() override {
         for (const char* name : {"Menu", "Game", "Overlay"})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeServices.h"
+
 #include <memory>
 #include <string>
 
@@ -18,12 +20,7 @@ class UiInputTest : public ::testing::Test {
 protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
-        EngineServices s;
-        s.clock = &c;
-        s.log = &l;
-        s.device = &d;
-        s.audio = &a;
-        return s;
+        return fakeServices(l, c, d, a);
     }
     void SetUp() override {
         e.setInputRouter(std::make_unique<UiInput>());

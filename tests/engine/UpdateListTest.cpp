@@ -4,6 +4,8 @@
 // while it is walked.
 #include <gtest/gtest.h>
 
+#include "FakeServices.h"
+
 #include <functional>
 #include <random>
 #include <string>
@@ -39,12 +41,7 @@ class UpdateListTest : public ::testing::Test {
 protected:
     static EngineServices services(MemoryLog& l, SimulatedClock& c, FakeDevice& d,
                                    RecordingAudio& a) {
-        EngineServices s;
-        s.clock = &c;
-        s.log = &l;
-        s.device = &d;
-        s.audio = &a;
-        return s;
+        return fakeServices(l, c, d, a);
     }
     Step* step(GameObject* o, const std::string& name) { return o->addComponent<Step>(name, &ev); }
     Events take() { return std::exchange(ev, {}); }
