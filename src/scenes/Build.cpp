@@ -22,6 +22,22 @@ GameObject* node(Engine& e, GameObject* parent, const std::string& name, float a
     return o;
 }
 
+GameObject* node(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
+    return node(e, parent, name, at.ax, at.ay, at.x, at.y, at.w, at.h);
+}
+
+Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
+            const Place& at, const TextStyle& style) {
+    Text* t = text(node(e, parent, name, at), s, style.size, style.color, style.align);
+    t->bold = style.bold;
+    return t;
+}
+
+Button* button(Engine& e, GameObject* parent, const std::string& name, const Caption& label,
+               const Place& at, Color c) {
+    return button(e, parent, name, label, at.ax, at.ay, at.x, at.y, at.w, at.h, c);
+}
+
 GameObject* fill(Engine& e, GameObject* parent, const std::string& name, float margin) {
     GameObject* o = e.createObject(name, parent);
     o->rect().stretch(margin, margin, margin, margin);

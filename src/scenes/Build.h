@@ -31,6 +31,51 @@ struct Caption {
     Caption(Tr t);
 };
 
+// Where an object sits in its parent: an anchor point of the parent ((0, 0) bottom left,
+// (1, 1) top right), an offset from that point and a size, so a call reads like the screen:
+//   node(e, card, "Level", top.offset(0, -25).size(320, 46))
+struct Place {
+    float ax = 0.5f, ay = 0.5f;
+    float x = 0, y = 0;
+    float w = 0, h = 0;
+    constexpr Place offset(float dx, float dy) const {
+        Place p = *this;
+        p.x = dx;
+        p.y = dy;
+        return p;
+    }
+    constexpr Place size(float width, float height) const {
+        Place p = *this;
+        p.w = width;
+        p.h = height;
+        return p;
+    }
+};
+constexpr Place at(float ax, float ay) {
+    return Place{ax, ay};
+}
+inline constexpr Place center = at(0.5f, 0.5f);
+inline constexpr Place top = at(0.5f, 1), bottom = at(0.5f, 0);
+inline constexpr Place left = at(0, 0.5f), right = at(1, 0.5f);
+inline constexpr Place topLeft = at(0, 1), topRight = at(1, 1);
+inline constexpr Place bottomLeft = at(0, 0), bottomRight = at(1, 0);
+
+// How a label's words look.
+struct TextStyle {
+    float size = 36;
+    Color color = Color::hex(0xFFF4DC);
+    HAlign align = HAlign::Center;
+    bool bold = false;
+};
+
+GameObject* node(Engine& e, GameObject* parent, const std::string& name, const Place& at);
+// A label: an object placed in its parent showing one text.
+Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
+            const Place& at, const TextStyle& style = {});
+// A labelled button; the label is its child "Text".
+Button* button(Engine& e, GameObject* parent, const std::string& name, const Caption& label,
+               const Place& at, Color c);
+
 // An object anchored at (ax, ay) of its parent, offset by (x, y), of size (w, h).
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
                  float x, float y, float w, float h);

@@ -61,6 +61,10 @@ inline constexpr Color coral = Color::hex(0xFF7A6B);
 inline constexpr Color sky = Color::hex(0x6EC6FF);
 inline constexpr Color cream = Color::hex(0xFFF4DC);
 inline constexpr Color ink = Color::hex(0x141026);
+// The three hero gem colours, everywhere a gem is drawn.
+inline constexpr Color gemGreen = Color::hex(0x49C46B);
+inline constexpr Color gemBlue = Color::hex(0x4C8DF0);
+inline constexpr Color gemPurple = Color::hex(0xA65BE8);
 }  // namespace palette
 
 }  // namespace qm
