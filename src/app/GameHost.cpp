@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "locale/Lang.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/ui/UiInput.h"
@@ -99,8 +100,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
         if (!h->settings_.override(s, &why)) errors.push_back(why);
     }
     const StoreDailyRewardTimer::Config daily = dailySettings(h->settings_, errors);
-    std::filesystem::path contentDir =
-        o.contentDir.empty() ? std::filesystem::path(QM_SOURCE_DIR) / "content" : o.contentDir;
+    std::filesystem::path contentDir = o.contentDir.empty() ? qm::contentDir() : o.contentDir;
     GameContent::load(contentDir, h->content_, errors);
     LocalAdSettings ads;
     ads.appId = h->settings_.get("adAppId");

@@ -8,6 +8,7 @@
 #include "locale/LangRU.h"
 #include "locale/LangSP.h"
 #include "locale/LangTR.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 
@@ -98,7 +99,7 @@ const LangTables& Lang::tables() {
     if (!sharedTables()) {
         auto t = std::make_shared<LangTables>();
         std::vector<std::string> ignored;
-        LangTables::load(std::filesystem::path(QM_SOURCE_DIR) / "content" / "lang", *t, ignored);
+        LangTables::load(contentDir() / "lang", *t, ignored);
         sharedTables() = t;
     }
     return *sharedTables();

@@ -1,6 +1,7 @@
 #include "scenes/HeroContent.h"
 
 #include "platform/content/ContentFile.h"
+#include "platform/content/ContentPaths.h"
 
 namespace qm {
 
@@ -98,7 +99,7 @@ bool loadHeroContent(const std::filesystem::path& dir, HeroContent& out,
 HeroContent defaultHeroContent() {
     std::vector<std::string> errors;
     HeroContent c;
-    loadHeroContent(std::filesystem::path(QM_SOURCE_DIR) / "content", c, errors);
+    loadHeroContent(contentDir(), c, errors);
     return c;
 }
 

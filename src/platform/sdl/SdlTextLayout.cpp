@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/content/ContentPaths.h"
+
 namespace qm {
 
 namespace {
-const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Byte length of the UTF-8 sequence starting with c.
 size_t utf8Len(unsigned char c) {
@@ -20,8 +20,8 @@ size_t utf8Len(unsigned char c) {
 
 SdlTextLayout::SdlTextLayout() {
     if (!TTF_WasInit() && TTF_Init() != 0) return;
-    regular_ = kRegular;
-    boldPath_ = kBold;
+    regular_ = fontFile("DejaVuSans.ttf").string();
+    boldPath_ = fontFile("DejaVuSans-Bold.ttf").string();
     ok_ = font(20, false) != nullptr;
 }
 

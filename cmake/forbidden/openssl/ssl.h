@@ -1,0 +1,3 @@
+// Stands in for <openssl/ssl.h> in every layer above the platform: the game, its scenes and the app
+// reach this library only through src/platform, so including it here fails the build.
+#error "<openssl/ssl.h> is included outside src/platform: go through a src/platform service instead"
