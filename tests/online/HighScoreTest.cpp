@@ -1,4 +1,8 @@
 // The score post and the leaderboard list against the real server over HTTPS.
+#include <openssl/evp.h>
+
+#include <cstdio>
+
 #include "GameOnlineFixture.h"
 #include "online/HSController.h"
 #include "online/Scrolllist.h"
@@ -30,6 +34,31 @@ TEST(Md5, MatchesTheStandardsTestVectors) {
     EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(md5Hex("abcdefghijklmnopqrstuvwxyz"), "c3fcd3d76192e4007dfb496cca67e13b");
+    EXPECT_EQ(md5Hex("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+              "d174ab98d277d9f5a5611c2c9f419d9f");
+    EXPECT_EQ(md5Hex("1234567890123456789012345678901234567890123456789012345678901234567890123456"
+                     "7890"),
+              "57edf4a22be3c955ac49da2e2107b67a");
+}
+
+// Every length around the one- and two-block padding edges, with bytes of every value,
+// against the system's crypto library.
+TEST(Md5, AgreesWithTheCryptoLibraryAtEveryLength) {
+    for (size_t n = 0; n <= 300; ++n) {
+        std::string bytes(n, '\0');
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>((i * 131 + n) & 0xff);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int len = 0;
+        ASSERT_EQ(EVP_Digest(bytes.data(), n, digest, &len, EVP_md5(), nullptr), 1);
+        std::string want;
+        for (unsigned int i = 0; i < len; ++i) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", digest[i]);
+            want += two;
+        }
+        EXPECT_EQ(md5Hex(bytes), want) << n << " bytes";
+    }
 }
 
 TEST(QueryEscape, SpacesBecomePlusAndEverythingElseIsPercentEncoded) {

@@ -1,6 +1,7 @@
 #include "platform/net/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -8,7 +9,54 @@ namespace qm {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl and its thirty-odd libraries are opened at the first request, not at program
+// start: most runs never send one, and loading them was a third of a headless start.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    std::string error;  // why it could not be loaded; empty when it was
+
+    Curl() {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* e = dlerror();
+            error = std::string("cannot load libcurl: ") + (e ? e : "unknown error");
+            return;
+        }
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn) all = false;
+        };
+        get(global_init, "curl_global_init");
+        get(easy_init, "curl_easy_init");
+        get(easy_setopt, "curl_easy_setopt");
+        get(easy_perform, "curl_easy_perform");
+        get(easy_getinfo, "curl_easy_getinfo");
+        get(easy_strerror, "curl_easy_strerror");
+        get(easy_cleanup, "curl_easy_cleanup");
+        get(slist_append, "curl_slist_append");
+        get(slist_free_all, "curl_slist_free_all");
+        if (!all) {
+            error = "libcurl lacks a function the game needs";
+            return;
+        }
+        global_init(CURL_GLOBAL_DEFAULT);
+    }
+};
+
+// Loaded once, by whichever thread asks first; the workers only start after it.
+const Curl& curl() {
+    static const Curl c;
+    return c;
+}
 
 struct Sink {
     std::string data;
@@ -29,11 +77,7 @@ size_t onData(char* p, size_t size, size_t n, void* user) {
 
 }  // namespace
 
-CurlHttp::CurlHttp(HttpOptions o) : opt_(std::move(o)) {
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    int n = opt_.workers < 1 ? 1 : opt_.workers;
-    for (int i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
-}
+CurlHttp::CurlHttp(HttpOptions o) : opt_(std::move(o)) {}
 
 CurlHttp::~CurlHttp() {
     {
@@ -62,9 +106,15 @@ Future<HttpResult> CurlHttp::post(const std::string& url, std::string body,
 
 Future<HttpResult> CurlHttp::enqueue(Job j) {
     Future<HttpResult> f = j.result;
+    // The library and the workers start with the first request.
+    curl();
     {
         std::lock_guard<std::mutex> g(m_);
         queue_.push_back(std::move(j));
+        if (threads_.empty()) {
+            int n = opt_.workers < 1 ? 1 : opt_.workers;
+            for (int i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+        }
     }
     wake_.notify_one();
     return f;
@@ -105,47 +155,49 @@ void CurlHttp::work() {
 
 HttpResult CurlHttp::perform(const Job& j) const {
     HttpResult r;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(), curl_easy_cleanup);
+    const Curl& lib = curl();
+    if (!lib.error.empty()) return HttpResult{true, 0, lib.error};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(lib.easy_init(), lib.easy_cleanup);
     if (!c) return HttpResult{true, 0, "cannot start a request"};
     CURL* h = c.get();
     Sink sink{{}, opt_.maxResponseBytes};
     char err[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(h, CURLOPT_URL, j.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!opt_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, opt_.caFile.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, opt_.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, opt_.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opt_.maxResponseBytes));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Quillmoor/" QM_APP_VERSION);
+    lib.easy_setopt(h, CURLOPT_URL, j.url.c_str());
+    lib.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    lib.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!opt_.caFile.empty()) lib.easy_setopt(h, CURLOPT_CAINFO, opt_.caFile.c_str());
+    lib.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, opt_.connectTimeoutMs);
+    lib.easy_setopt(h, CURLOPT_TIMEOUT_MS, opt_.totalTimeoutMs);
+    lib.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opt_.maxResponseBytes));
+    lib.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
+    lib.easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    lib.easy_setopt(h, CURLOPT_ERRORBUFFER, err);
+    lib.easy_setopt(h, CURLOPT_USERAGENT, "Quillmoor/" QM_APP_VERSION);
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
-                                                                        curl_slist_free_all);
+                                                                        lib.slist_free_all);
     if (j.isPost) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, j.body.data());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(j.body.size()));
+        lib.easy_setopt(h, CURLOPT_POST, 1L);
+        lib.easy_setopt(h, CURLOPT_POSTFIELDS, j.body.data());
+        lib.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(j.body.size()));
         std::string type = "Content-Type: " + j.contentType;
-        headers.reset(curl_slist_append(nullptr, type.c_str()));
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        headers.reset(lib.slist_append(nullptr, type.c_str()));
+        lib.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     }
-    CURLcode rc = curl_easy_perform(h);
+    CURLcode rc = lib.easy_perform(h);
     if (rc != CURLE_OK) {
         r.error = true;
         r.code = static_cast<long>(rc);
         if (sink.overflow || rc == CURLE_FILESIZE_EXCEEDED)
             r.text = "answer larger than " + std::to_string(opt_.maxResponseBytes) + " bytes";
         else
-            r.text = err[0] ? std::string(err) : std::string(curl_easy_strerror(rc));
+            r.text = err[0] ? std::string(err) : std::string(lib.easy_strerror(rc));
         return r;
     }
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     r.code = status;
     if (status >= 400) {
         r.error = true;
