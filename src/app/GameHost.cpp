@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "locale/Lang.h"
+#include "locale/MenuSettings.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/net/CurlHttp.h"
@@ -176,6 +177,8 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     h->engine_ = std::make_unique<Engine>(s, o.seed);
     h->engine_->setInputRouter(std::make_unique<UiInput>());
     h->engine_->display() = display;
+    // What the player chose in the settings menu wins over the settings file.
+    MenuSettings::applyComfort(*h->engine_);
     h->ads_ = std::make_unique<LocalAdClient>(*h->engine_, ads);
     h->engine_->services().ads = h->ads_.get();
     registerScenes(*h->engine_, h->content_, h->settings_);

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "locale/SaveFilesMenu.h"
+#include "platform/device/SaveFiles.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/BackTarget.h"
 #include "platform/ui/Button.h"
@@ -77,7 +79,8 @@ const std::map<std::string, Arity>& commands() {
         {"hold", {2, 2}},    {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
         {"scroll", {3, 3}},  {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
         {"dump", {0, 1}},    {"actions", {0, 0}}, {"set", {2, 2}},    {"press", {1, 1}},
-        {"release", {1, 1}}, {"lint", {0, 0}},    {"seed", {1, 1}},   {"back", {0, 0}},
+        {"release", {1, 1}}, {"lint", {0, 1}},    {"seed", {1, 1}},   {"back", {0, 0}},
+        {"export", {1, 1}},  {"import", {1, 1}},
     };
     return c;
 }
@@ -288,6 +291,12 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
         if (kind == "active")
             return o && o->activeInHierarchy() && !o->pendingDestroy() ? "true" : "false";
         if (!o) return std::nullopt;
+        if (kind == "lint") {
+            // Findings that concern something inside o.
+            auto found = lint(o);
+            if (!found) return std::nullopt;
+            return std::to_string(found->size());
+        }
         if (kind == "text") {
             if (auto* f = o->getComponent<InputField>()) return f->text();
             if (auto* t = o->getComponent<Text>()) return t->text;
@@ -329,11 +338,22 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
     return std::nullopt;
 }
 
-std::optional<std::vector<LayoutFinding>> Runner::lint() {
+std::optional<std::vector<LayoutFinding>> Runner::lint(GameObject* under) {
     if (!metrics_ || !metrics_->ready()) return std::nullopt;
     LayoutCheckOptions o;
     o.textScale = host_.engine().display().textScale;
-    return LayoutCheck::run(host_.engine(), *metrics_, o);
+    auto found = LayoutCheck::run(host_.engine(), *metrics_, o);
+    if (!under) return found;
+    // Findings that concern something inside `under`, on either side.
+    auto inside = [under](GameObject* g) {
+        for (; g; g = g->parent())
+            if (g == under) return true;
+        return false;
+    };
+    std::vector<LayoutFinding> kept;
+    for (auto& f : found)
+        if (inside(f.object) || inside(f.other)) kept.push_back(f);
+    return kept;
 }
 
 bool Runner::compare(const std::string& actual, const std::string& op,
@@ -585,13 +605,33 @@ bool Runner::execute(const Line& l) {
         host_.engine().queueKey(27);
         frames(1);
     } else if (c == "lint") {
-        auto found = lint();
+        GameObject* under = a.empty() ? nullptr : resolve(a[0], false);
+        if (!a.empty() && !under) {
+            fail("lint: " + a[0] + " not found");
+            return true;
+        }
+        auto found = lint(under);
         if (!found) {
             fail("lint: no font to measure texts with");
         } else {
             for (const auto& f : *found) out_ << "lint: " << f.describe() << "\n";
             out_ << "lint = " << found->size() << "\n";
         }
+    } else if (c == "export") {
+        std::string why;
+        auto written =
+            SaveFiles::exportSave(host_.save(), a[0], host_.engine().clock().utcNow(), &why);
+        if (written.empty())
+            fail("export: " + why);
+        else
+            out_ << "export = " << written.string() << std::endl;
+    } else if (c == "import") {
+        // The menu's import without its question: checked, then the game starts again on it.
+        std::string why;
+        if (!SaveFilesMenu::importAndReload(host_.engine(), a[0], &why))
+            fail("import: " + why);
+        else
+            out_ << "import = " << a[0] << std::endl;
     } else if (c == "set") {
         std::string why;
         if (!setValue(a[0], a[1], why)) fail("set " + a[0] + ": " + why);

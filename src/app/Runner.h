@@ -30,7 +30,7 @@ public:
     // Pieces, for tests.
     std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing
     // Layout findings of the current frame; nullopt without usable font metrics.
-    std::optional<std::vector<LayoutFinding>> lint();
+    std::optional<std::vector<LayoutFinding>> lint(GameObject* under = nullptr);
     GameObject* resolve(const std::string& target, bool visibleOnly = true);
     static bool compare(const std::string& actual, const std::string& op,
                         const std::string& expected);

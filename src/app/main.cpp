@@ -1,5 +1,6 @@
 // Quillmoor: the window by default, or the headless runner with --headless.
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,18 +12,60 @@
 #include "app/FrontEnd.h"
 #include "app/GameHost.h"
 #include "app/Runner.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/SaveFiles.h"
 #include "platform/store/Encoding.h"
+#include "platform/store/SaveStore.h"
+#include "state/SaveKeyRules.h"
 
 namespace {
 
 const char* kUsage =
     "usage: quillmoor [--data-dir DIR] [--set name=value]...\n"
     "       quillmoor --headless [--data-dir DIR] [--clock ISO8601] [--fps N] [--seed N]\n"
-    "                 [--lang en|ru|tr|es] [--net on|off] [--set name=value]... --script FILE|-\n";
+    "                 [--lang en|ru|tr|es] [--net on|off] [--set name=value]... --script FILE|-\n"
+    "       quillmoor [--data-dir DIR] --export-save FOLDER | --import-save FILE\n";
 
 int usage(const std::string& why) {
     std::cerr << "quillmoor: " << why << "\n" << kUsage;
     return 2;
+}
+
+// Export or import without starting the game; the game must not be running.
+int saveFileCommand(const qm::GameOptions& opt, const std::string& exportDir,
+                    const std::string& importFile) {
+    std::filesystem::path dataDir =
+        opt.dataDir.empty() ? qm::DesktopDevice::defaultDataDir() : opt.dataDir;
+    qm::MemoryLog log(true);
+    std::string why;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    auto store = qm::SaveStore::open(dataDir / "SaveData.es2", log, &why);
+    if (!store) {
+        std::cerr << "quillmoor: cannot open the save: " << why << "\n";
+        return 1;
+    }
+    if (!exportDir.empty()) {
+        if (!store->exists("YeniPara")) {
+            std::cerr << "quillmoor: no game is saved in " << dataDir.string() << "\n";
+            return 1;
+        }
+        auto written =
+            qm::SaveFiles::exportSave(*store, exportDir, std::chrono::system_clock::now(), &why);
+        if (written.empty()) {
+            std::cerr << "quillmoor: not exported: " << why << "\n";
+            return 1;
+        }
+        std::cout << written.string() << "\n";
+        return 0;
+    }
+    if (!qm::SaveFiles::importSave(*store, importFile, qm::SaveKeyRules::rules(), &why)) {
+        std::cerr << "quillmoor: not imported: " << why << "\n";
+        return 1;
+    }
+    std::cout << "imported " << importFile << " (the old save is kept as "
+              << (store->path().string() + ".before-import") << ")\n";
+    return 0;
 }
 
 }  // namespace
@@ -35,6 +78,7 @@ int main(int argc, char** argv) {
     bool streaming = false;
     int fps = 60;
     bool clockSet = false;
+    std::string exportDir, importFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -50,7 +94,9 @@ int main(int argc, char** argv) {
             return 0;
         } else if (!value(v))
             return usage("missing value for " + a);
-        else if ((a == "--data-dir" || a == "--config-dir" || a == "--content-dir") && v.empty())
+        else if ((a == "--data-dir" || a == "--config-dir" || a == "--content-dir" ||
+                  a == "--export-save" || a == "--import-save") &&
+                 v.empty())
             // An empty folder would silently mean the user's real one.
             return usage(a + " needs a folder, not empty text");
         else if (a == "--data-dir")
@@ -81,6 +127,10 @@ int main(int argc, char** argv) {
             opt.net = v == "on";
         } else if (a == "--set")
             opt.sets.push_back(v);
+        else if (a == "--export-save")
+            exportDir = v;
+        else if (a == "--import-save")
+            importFile = v;
         else if (a == "--script") {
             haveScript = true;
             // "-" streams: each line runs as it arrives.
@@ -95,6 +145,12 @@ int main(int argc, char** argv) {
             }
         } else
             return usage("unknown option " + a);
+    }
+
+    if (!exportDir.empty() || !importFile.empty()) {
+        if (headless || (!exportDir.empty() && !importFile.empty()))
+            return usage("--export-save and --import-save each run alone");
+        return saveFileCommand(opt, exportDir, importFile);
     }
 
     std::string error;

@@ -6,6 +6,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -30,6 +31,14 @@ void MenuSettings::start() {
     if (music) music->setIsOn(s.getInt("Music") == 0);
     if (effx) effx->setIsOn(s.getInt("Eff") == 0);
     Resetta();
+    const DisplayPrefs& d = engine().display();
+    for (auto [box, on] :
+         {std::pair{reduceMotion, d.reduceMotion}, std::pair{largerText, d.textScale > 1},
+          std::pair{highContrast, d.highContrast}}) {
+        if (!box) continue;
+        box->setIsOnWithoutNotify(on);
+        box->onValueChanged = [this](bool) { Comfort(); };
+    }
     if (_isim) _isim->text = s.getString("PlayerName");
 }
 
@@ -60,7 +69,12 @@ void MenuSettings::Effecto() {
 }
 
 void MenuSettings::Resetta() {
-    if (_resetbtn) _resetbtn->interactable = resetcheck && resetcheck->isOn();
+    if (!_resetbtn) return;
+    _resetbtn->interactable = resetcheck && resetcheck->isOn();
+    // Dark ink on the live button, light on the greyed one, so both read clearly.
+    if (GameObject* label = _resetbtn->gameObject().findChild("Text"))
+        if (auto* t = label->getComponent<Text>())
+            t->color = _resetbtn->interactable ? Color::hex(0x14101E) : Color::hex(0xFFF4DC);
 }
 
 void MenuSettings::Languager() {
@@ -85,6 +99,31 @@ void MenuSettings::Creditsopen() {
 
 void MenuSettings::OtherGame() {
     if (!otherGameUrl.empty()) engine().device().openUrl(otherGameUrl);
+}
+
+namespace {
+const char* const kReduceMotion = "ReduceMotion";
+const char* const kLargerText = "LargerText";
+const char* const kHighContrast = "HighContrast";
+}  // namespace
+
+void MenuSettings::Comfort() {
+    SaveStore& s = engine().save();
+    {
+        SaveStore::Transaction action(s);
+        if (reduceMotion) s.setInt(kReduceMotion, reduceMotion->isOn() ? 1 : 0);
+        if (largerText) s.setInt(kLargerText, largerText->isOn() ? 1 : 0);
+        if (highContrast) s.setInt(kHighContrast, highContrast->isOn() ? 1 : 0);
+    }
+    applyComfort(engine());
+}
+
+void MenuSettings::applyComfort(Engine& e) {
+    SaveStore& s = e.save();
+    DisplayPrefs& d = e.display();
+    if (s.exists(kReduceMotion)) d.reduceMotion = s.getInt(kReduceMotion) == 1;
+    if (s.exists(kLargerText)) d.textScale = s.getInt(kLargerText) == 1 ? 1.25f : 1.0f;
+    if (s.exists(kHighContrast)) d.highContrast = s.getInt(kHighContrast) == 1;
 }
 
 }  // namespace qm

@@ -13,6 +13,7 @@ class Dropdown;
 class Button;
 class Text;
 class GameObject;
+class Engine;
 
 class MenuSettings : public Component {
 public:
@@ -29,6 +30,10 @@ public:
     Toggle* resetcheck = nullptr;
     Button* _resetbtn = nullptr;
     Text* _isim = nullptr;
+    // Comfort: how the screen is drawn; the game's values never depend on them.
+    Toggle* reduceMotion = nullptr;
+    Toggle* largerText = nullptr;
+    Toggle* highContrast = nullptr;
     std::string otherGameUrl;
 
     void start() override;
@@ -42,6 +47,12 @@ public:
     void Creditsopen();
     // Opens the other game's store page.
     void OtherGame();
+    // Stores the comfort boxes' ticks and applies them to the screen at once.
+    void Comfort();
+
+    // The comfort choices stored in the save ("ReduceMotion", "LargerText",
+    // "HighContrast", 0 or 1) over those of the settings file.
+    static void applyComfort(Engine& e);
 };
 
 }  // namespace qm

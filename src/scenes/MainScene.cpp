@@ -55,6 +55,8 @@ GameObject* titleBar(Engine& e, GameObject* panel, const Caption& title, Color a
 // The round "X" in the panel's top-right corner; a direct child so it closes the panel.
 Button* closeX(Engine& e, GameObject* panel) {
     Button* b = button(e, panel, "Close", "X", 1, 1, -68, -62, 100, 100, palette::coral);
+    // Drawn small in the corner, pressed over a finger-sized area.
+    b->gameObject().hitPadding = {22, 22};
     Image* img = b->gameObject().getComponent<Image>();
     img->shape = Image::Shape::Circle;
     img->gradientTo = Color::hex(0xD94A4A);

@@ -1,7 +1,10 @@
 #include <string>
 
 #include "locale/MenuSettings.h"
+#include "locale/SaveFilesMenu.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
@@ -14,6 +17,7 @@ using namespace build;
 
 constexpr float kRowH = 150;
 constexpr float kTileW = 440;
+constexpr float kRowStep = 180;
 
 Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
             float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
@@ -37,7 +41,7 @@ Toggle* checkTile(Engine& e, GameObject* parent, const std::string& name, const 
     GameObject* box = node(e, t, "Toggle", 0, 0.5f, 80, 0, kRowH, kRowH);
     auto* toggle = box->addComponent<Toggle>();
     Text* l = label(e, t, "Label", caption, 0, 0.5f, 160 + (kTileW - 170) / 2, 0, kTileW - 170,
-                    kRowH - 20, 40, palette::cream, HAlign::Left);
+                    kRowH - 20, 38, palette::cream, HAlign::Left);
     l->bold = true;
     return toggle;
 }
@@ -63,6 +67,66 @@ GameObject* overlay(Engine& e, GameObject* body, const std::string& name, const 
     return o;
 }
 
+// A folder field: the path is long, so it wraps in a tall box.
+InputField* folderField(Engine& e, GameObject* o, float y) {
+    label(e, o, "FolderLabel", tr("savefiles.folder"), 0.5f, 1, 0, y, 840, 70, 40, palette::gold,
+          HAlign::Left)
+        ->bold = true;
+    GameObject* box = node(e, o, "Folder", 0.5f, 1, 0, y - 150, 860, 180);
+    image(box, palette::cream, Image::Shape::Rounded, 24);
+    auto* f = box->addComponent<InputField>();
+    f->characterLimit = 1024;
+    return f;
+}
+
+Text* statusLine(Engine& e, GameObject* o, float y) {
+    return label(e, o, "Status", "", 0.5f, 1, 0, y, 860, 200, 36);
+}
+
+// Export and import boxes over the menu body, and the question before an import.
+void buildSaveFiles(Engine& e, GameObject* body, Button* exportButton, Button* importButton) {
+    auto* sf = body->addComponent<SaveFilesMenu>();
+    const float left = -(kTileW / 2 + 16), right = kTileW / 2 + 16;
+
+    sf->exportPanel = overlay(e, body, "ExportPanel", tr("settings.export"), "");
+    sf->exportPanel->findChild("Text")->setActive(false);
+    sf->exportFolder = folderField(e, sf->exportPanel, -220);
+    sf->exportStatus = statusLine(e, sf->exportPanel, -600);
+    Button* doExport = tileButton(e, sf->exportPanel, "ExportNow", tr("savefiles.export"), left,
+                                  -1000, palette::mint);
+    Button* closeExport = tileButton(e, sf->exportPanel, "CloseButton", tr("common.close"), right,
+                                     -1000, palette::coral);
+
+    sf->importPanel = overlay(e, body, "ImportPanel", tr("settings.import"), "");
+    sf->importPanel->findChild("Text")->setActive(false);
+    sf->importFolder = folderField(e, sf->importPanel, -220);
+    sf->candidateText = label(e, sf->importPanel, "Candidate", "", 0.5f, 1, 0, -540, 860, 130, 38);
+    Button* next = tileButton(e, sf->importPanel, "NextButton", tr("savefiles.next"), left, -640,
+                              palette::sky);
+    Button* doImport = tileButton(e, sf->importPanel, "ImportNow", tr("savefiles.import"), right,
+                                  -640, palette::gold);
+    sf->importStatus = statusLine(e, sf->importPanel, -800);
+    Button* closeImport =
+        tileButton(e, sf->importPanel, "CloseButton", tr("common.close"), 0, -1000, palette::coral);
+
+    sf->confirmPanel = overlay(e, body, "ImportConfirm", tr("savefiles.confirmtitle"), "");
+    sf->confirmText = sf->confirmPanel->findChild("Text")->getComponent<Text>();
+    Button* yes =
+        tileButton(e, sf->confirmPanel, "Yes", tr("savefiles.yes"), left, -1000, palette::coral);
+    Button* no =
+        tileButton(e, sf->confirmPanel, "No", tr("savefiles.no"), right, -1000, palette::mint);
+
+    exportButton->bind("SaveFilesMenu.OpenExport", [sf] { sf->OpenExport(); });
+    importButton->bind("SaveFilesMenu.OpenImport", [sf] { sf->OpenImport(); });
+    doExport->bind("SaveFilesMenu.Export", [sf] { sf->Export(); });
+    closeExport->bind("SaveFilesMenu.Close", [sf] { sf->Close(); });
+    next->bind("SaveFilesMenu.NextCandidate", [sf] { sf->NextCandidate(); });
+    doImport->bind("SaveFilesMenu.AskImport", [sf] { sf->AskImport(); });
+    closeImport->bind("SaveFilesMenu.Close", [sf] { sf->Close(); });
+    yes->bind("SaveFilesMenu.ImportYes", [sf] { sf->ImportYes(); });
+    no->bind("SaveFilesMenu.ImportNo", [sf] { sf->ImportNo(); });
+}
+
 }  // namespace
 
 void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
@@ -71,36 +135,63 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
     menu->otherGameUrl = settings.get("otherGameUrl");
     const float left = -(kTileW / 2 + 16), right = kTileW / 2 + 16;
 
-    menu->music = checkTile(e, body, "MusicTile", tr("settings.music"), left, -90);
-    menu->effx = checkTile(e, body, "EffectsTile", tr("settings.effects"), right, -90);
+    // More rows than the panel holds at a size a finger can hit: they scroll; the boxes
+    // opened from them cover the whole body and stay put.
+    GameObject* list = e.createObject("List", body);
+    list->rect().stretch(0, 0, 0, 0);
+    auto* sv = list->addComponent<ScrollView>();
+    GameObject* rows = e.createObject("Rows", list);
+    rows->rect().anchorMin = {0, 1};
+    rows->rect().anchorMax = {1, 1};
+    rows->rect().pivot = {0, 1};
+    rows->rect().anchoredPosition = {0, 0};
+    sv->content = rows;
+    auto rowY = [](int i) { return -(90 + kRowStep * static_cast<float>(i)); };
+
+    menu->music = checkTile(e, rows, "MusicTile", tr("settings.music"), left, rowY(0));
+    menu->effx = checkTile(e, rows, "EffectsTile", tr("settings.effects"), right, rowY(0));
 
     // Language: each entry in its own language, in the order of the stored choice.
-    label(e, body, "LanguageLabel", tr("settings.language"), 0.5f, 1, left, -270, kTileW, 120, 44,
-          palette::gold, HAlign::Left)
+    label(e, rows, "LanguageLabel", tr("settings.language"), 0.5f, 1, left, rowY(1), kTileW, 120,
+          44, palette::gold, HAlign::Left)
         ->bold = true;
-    GameObject* drop = node(e, body, "Language", 0.5f, 1, right, -270, kTileW, 130);
+    GameObject* drop = node(e, rows, "Language", 0.5f, 1, right, rowY(1), kTileW, 144);
     menu->_language = drop->addComponent<Dropdown>();
     menu->_language->options = {"English", "Русский", "Türkçe", "Español"};
 
-    label(e, body, "NameLabel", tr("settings.name"), 0.5f, 1, left, -420, kTileW, 110, 44,
+    label(e, rows, "NameLabel", tr("settings.name"), 0.5f, 1, left, rowY(2), kTileW, 110, 44,
           palette::gold, HAlign::Left)
         ->bold = true;
-    GameObject* nameBox = node(e, body, "NameBox", 0.5f, 1, right, -420, kTileW, 110);
+    GameObject* nameBox = node(e, rows, "NameBox", 0.5f, 1, right, rowY(2), kTileW, 110);
     image(nameBox, palette::night, Image::Shape::Rounded, 20)->raycast = false;
     menu->_isim = label(e, nameBox, "Isim", "", 0.5f, 0.5f, 0, 0, kTileW - 40, 90, 44);
 
     Button* cloud =
-        tileButton(e, body, "CloudButton", tr("settings.cloud"), left, -590, palette::sky);
-    Button* credits =
-        tileButton(e, body, "CreditsButton", tr("settings.credits"), right, -590, palette::cream);
+        tileButton(e, rows, "CloudButton", tr("settings.cloud"), left, rowY(3), palette::sky);
+    Button* credits = tileButton(e, rows, "CreditsButton", tr("settings.credits"), right, rowY(3),
+                                 palette::cream);
     Button* rate =
-        tileButton(e, body, "RateButton", tr("settings.rate"), left, -770, palette::mint);
-    Button* other = tileButton(e, body, "OtherGameButton", tr("settings.othergame"), right, -770,
+        tileButton(e, rows, "RateButton", tr("settings.rate"), left, rowY(4), palette::mint);
+    Button* other = tileButton(e, rows, "OtherGameButton", tr("settings.othergame"), right, rowY(4),
                                palette::gold);
 
-    menu->resetcheck = checkTile(e, body, "ResetTile", tr("settings.resetcheck"), left, -950);
+    menu->reduceMotion =
+        checkTile(e, rows, "ReduceMotionTile", tr("settings.reducemotion"), left, rowY(5));
+    menu->largerText =
+        checkTile(e, rows, "LargerTextTile", tr("settings.largertext"), right, rowY(5));
+    menu->highContrast =
+        checkTile(e, rows, "HighContrastTile", tr("settings.highcontrast"), left, rowY(6));
+
+    Button* exportButton =
+        tileButton(e, rows, "ExportButton", tr("settings.export"), left, rowY(7), palette::sky);
+    Button* importButton =
+        tileButton(e, rows, "ImportButton", tr("settings.import"), right, rowY(7), palette::sky);
+
+    // The reset stays last, furthest from a stray tap.
+    menu->resetcheck = checkTile(e, rows, "ResetTile", tr("settings.resetcheck"), left, rowY(8));
     menu->_resetbtn =
-        tileButton(e, body, "ResetButton", tr("settings.reset"), right, -950, palette::coral);
+        tileButton(e, rows, "ResetButton", tr("settings.reset"), right, rowY(8), palette::coral);
+    rows->rect().sizeDelta = {0, -rowY(8) + kRowH / 2 + 30};
 
     menu->cloudopen = cloudPanel;
     GameObject* creditsPanel =
@@ -109,6 +200,8 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
     Button* close =
         tileButton(e, creditsPanel, "CloseButton", tr("common.close"), 0, -1000, palette::coral);
     close->bind("MenuSettings.closecloud", [menu] { menu->closecloud(); });
+
+    buildSaveFiles(e, body, exportButton, importButton);
 
     auto* reset = body->addComponent<ResetGame>();
     reset->areusure = overlay(e, body, "AreYouSure", tr("reset.title"), tr("reset.text"));

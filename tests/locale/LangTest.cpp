@@ -91,7 +91,7 @@ TEST_F(LangGame, ChoosingSpanishShowsAtTheNextStartOfALabelAndAfterARestart) {
     Engine& e = host->engine();
     e.find("Menu", false)->setActive(true);
     run(0.1);
-    auto* drop = e.findPath("Menu/Body/Language")->getComponent<Dropdown>();
+    auto* drop = e.findPath("Menu/Body/List/Rows/Language")->getComponent<Dropdown>();
     ASSERT_EQ(drop->value(), 0);
     drop->setValue(3);
     EXPECT_EQ(host->save().getInt("Dilimiz"), 4);

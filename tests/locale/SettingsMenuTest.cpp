@@ -20,7 +20,9 @@ protected:
         return e().findComponent<MenuSettings>();
     }
     Toggle* toggle(const char* tile) {
-        return e().findPath(std::string("Menu/Body/") + tile + "/Toggle")->getComponent<Toggle>();
+        return e()
+            .findPath(std::string("Menu/Body/List/Rows/") + tile + "/Toggle")
+            ->getComponent<Toggle>();
     }
 };
 
@@ -70,7 +72,7 @@ TEST_F(SettingsMenu, TheResetButtonWorksOnlyWhileItsBoxIsTicked) {
 TEST_F(SettingsMenu, ShowsTheNameAndOpensTheCloudCreditsAndRatingPanels) {
     host->save().setString("PlayerName", "Ayşe");
     open();
-    EXPECT_EQ(e().findPath("Menu/Body/NameBox/Isim")->getComponent<Text>()->text, "Ayşe");
+    EXPECT_EQ(e().findPath("Menu/Body/List/Rows/NameBox/Isim")->getComponent<Text>()->text, "Ayşe");
     ASSERT_TRUE(press("MenuSettings.opencloud"));
     EXPECT_TRUE(shown("Menu/CloudPanel"));
     ASSERT_TRUE(press("MenuSettings.closecloud"));
@@ -84,6 +86,47 @@ TEST_F(SettingsMenu, ShowsTheNameAndOpensTheCloudCreditsAndRatingPanels) {
     GameObject* fb = e().find("FeedbackUi", false);
     ASSERT_NE(fb, nullptr);
     EXPECT_TRUE(fb->activeInHierarchy());
+}
+
+TEST_F(SettingsMenu, ComfortBoxesApplyAtOnceAndAreKeptAcrossARestart) {
+    struct Case {
+        const char* tile;
+        const char* key;
+        bool (*applied)(const DisplayPrefs&);
+    };
+    const Case cases[] = {
+        {"ReduceMotionTile", "ReduceMotion", [](const DisplayPrefs& d) { return d.reduceMotion; }},
+        {"LargerTextTile", "LargerText",
+         [](const DisplayPrefs& d) { return d.textScale == 1.25f; }},
+        {"HighContrastTile", "HighContrast", [](const DisplayPrefs& d) { return d.highContrast; }},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        EXPECT_FALSE(toggle(c.tile)->isOn());
+        EXPECT_FALSE(c.applied(e().display()));
+        toggle(c.tile)->setIsOn(true);
+        EXPECT_TRUE(c.applied(e().display()));
+        EXPECT_EQ(host->save().getInt(c.key), 1);
+    }
+    host.reset();
+    GameOptions o;
+    o.dataDir = dir;
+    o.configDir = dir;
+    o.clock = *decodeDateTime("2026-01-01T13:00:00Z");
+    std::string error;
+    host = GameHost::create(o, &error);
+    ASSERT_TRUE(host) << error;
+    run(7);
+    for (const Case& c : cases) EXPECT_TRUE(c.applied(e().display())) << c.tile;
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        EXPECT_TRUE(toggle(c.tile)->isOn());
+        toggle(c.tile)->setIsOn(false);
+        EXPECT_FALSE(c.applied(e().display()));
+        EXPECT_EQ(host->save().getInt(c.key), 0);
+    }
 }
 
 }  // namespace

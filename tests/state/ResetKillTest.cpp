@@ -31,7 +31,7 @@ const char* const kSetup =
     "set key:OldGame 1\n"
     "tap @BottomButtons.MenuBut\n"
     "run 0.2\n"
-    "toggle Menu/Body/ResetTile/Toggle on\n"
+    "toggle Menu/Body/List/Rows/ResetTile/Toggle on\n"
     "tap @ResetGame.AreYouSure\n"
     "tap @ResetGame.ResetGameBut\n";
 

@@ -45,7 +45,7 @@ protected:
     void resetThroughTheMenu() {
         ASSERT_TRUE(press("BottomButtons.MenuBut"));
         run(0.1);
-        e().findPath("Menu/Body/ResetTile/Toggle")->getComponent<Toggle>()->setIsOn(true);
+        e().findPath("Menu/Body/List/Rows/ResetTile/Toggle")->getComponent<Toggle>()->setIsOn(true);
         ASSERT_TRUE(press("ResetGame.AreYouSure"));
         ASSERT_TRUE(press("ResetGame.ResetGameBut"));
     }

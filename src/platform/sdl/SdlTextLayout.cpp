@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/content/ContentPaths.h"
 
@@ -51,7 +52,8 @@ int SdlTextLayout::measure(TTF_Font* f, const std::string& s) {
     return w;
 }
 
-void SdlTextLayout::wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out) {
+bool SdlTextLayout::wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out) {
+    bool broke = false;
     auto push = [&](const std::string& s) {
         out.lines.push_back(s);
         out.widths.push_back(measure(f, s));
@@ -78,12 +80,14 @@ void SdlTextLayout::wrapParagraph(TTF_Font* f, const std::string& para, int boxW
                 cut = next = n;
             }
             if (cut >= cur.size()) break;
+            broke = true;
             push(cur.substr(0, cut));
             cur = cur.substr(cut);
         }
         i = sp + 1;
     }
     push(cur);
+    return broke;
 }
 
 const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int px, bool bold,
@@ -97,8 +101,13 @@ const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int 
     if (layouts_.size() > 4000) layouts_.clear();
 
     Layout out;
+    // A word cut between letters is hard to read: best fit first shrinks the text a little
+    // to keep words whole, and cuts only when that would take it below 3/4 of its size.
+    std::optional<Layout> cutFit;
+    const int keepWholeDownTo = std::max(4, (px * 3 + 3) / 4);
     for (int size = std::max(px, 4);; size = std::max(4, size * 9 / 10)) {
         out = Layout{};
+        bool cut = false;
         out.px = size;
         TTF_Font* f = font(size, bold);
         if (!f) break;
@@ -108,7 +117,7 @@ const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int 
             size_t nl = text.find('\n', start);
             std::string para = text.substr(start, nl == std::string::npos ? nl : nl - start);
             if (wrap && boxW > 0) {
-                wrapParagraph(f, para, boxW, out);
+                cut = wrapParagraph(f, para, boxW, out) || cut;
             } else {
                 out.lines.push_back(para);
                 out.widths.push_back(measure(f, para));
@@ -120,7 +129,13 @@ const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int 
         for (int w : out.widths) out.width = std::max(out.width, w);
         out.height = out.lineSkip * static_cast<int>(out.lines.size());
         out.fits = out.width <= boxW && out.height <= boxH;
-        if (!bestFit || out.fits || size <= 4) break;
+        if (!bestFit || (out.fits && !cut)) break;
+        if (out.fits && !cutFit) cutFit = out;
+        if (cutFit && size * 9 / 10 < keepWholeDownTo) {
+            out = *cutFit;
+            break;
+        }
+        if (size <= 4) break;
     }
     return layouts_.emplace(std::move(key), std::move(out)).first->second;
 }

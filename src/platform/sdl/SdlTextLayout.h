@@ -25,7 +25,8 @@ public:
     TTF_Font* font(int px, bool bold, int outlinePx = 0);
 
 private:
-    void wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out);
+    // True when a word had to be cut between letters.
+    bool wrapParagraph(TTF_Font* f, const std::string& para, int boxW, Layout& out);
     int measure(TTF_Font* f, const std::string& s);
 
     bool ok_ = false;
