@@ -22,12 +22,14 @@ std::string cash(double v) {
 }
 }  // namespace
 
-std::string AwayInfo::duration(double seconds) {
+std::string AwayInfo::duration(double seconds, const Lang* lang) {
+    auto english = lang ? nullptr : Lang::make(1);
+    const Lang& l = lang ? *lang : *english;
     long long s = std::max(0LL, static_cast<long long>(seconds));
-    if (s < 60) return std::to_string(s) + " s";
+    if (s < 60) return l.format("away.seconds", {std::to_string(s)});
     long long h = s / 3600, m = s % 3600 / 60;
-    if (h == 0) return std::to_string(m) + " min";
-    return std::to_string(h) + " h " + std::to_string(m) + " min";
+    if (h == 0) return l.format("away.minutes", {std::to_string(m)});
+    return l.format("away.hoursMinutes", {std::to_string(h), std::to_string(m)});
 }
 
 void AwayInfo::awake() {
@@ -40,21 +42,23 @@ void AwayInfo::awake() {
 
 void AwayInfo::update(float) {
     if (_away) {
-        std::string t = "Away for " + duration(awaySeconds);
-        if (awaySeconds > kPaidSeconds) t += " (6 h paid)";
-        _away->text = t;
+        const Lang& l = texts_.lang(engine());
+        _away->text = l.format(awaySeconds > kPaidSeconds ? "away.forPaid" : "away.for",
+                               {duration(awaySeconds, &l)});
     }
-    if (_lab && _offline) _lab->text = "Lab earned " + cash(_offline->ToplamKazanc);
+    if (_lab && _offline)
+        _lab->text = texts_.format(engine(), "away.labEarned", {cash(_offline->ToplamKazanc)});
     if (_bank) {
         // Offices pay their closed time once their clocks run again; what they paid so far
         // shows as gathered.
         double gathered = std::max(0.0, OfisBank::CollectedMoney - bankBefore);
         bool full =
             OfisBank::MaxCollectMoney > 0 && OfisBank::CollectedMoney >= OfisBank::MaxCollectMoney;
-        std::string t = "Office bank " + cash(OfisBank::CollectedMoney) + " / " +
-                        cash(OfisBank::MaxCollectMoney);
-        if (gathered > 0) t += " (+" + cash(gathered) + ")";
-        if (full) t += ", full";
+        std::string t =
+            texts_.format(engine(), "away.bank",
+                          {cash(OfisBank::CollectedMoney), cash(OfisBank::MaxCollectMoney)});
+        if (gathered > 0) t += texts_.format(engine(), "away.bankGained", {cash(gathered)});
+        if (full) t += texts_.text(engine(), "away.bankFull");
         _bank->text = t;
     }
 }

@@ -3,6 +3,7 @@
 // lab earned (the payout's amount) and what the office bank gathered meanwhile. Read only.
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -24,7 +25,9 @@ public:
     void update(float dt) override;
 
     // "3 h 12 min", "5 min", "45 s".
-    static std::string duration(double seconds);
+    // "10 h 0 min", "5 min", "42 s" (English unless a table is given).
+    static std::string duration(double seconds, const Lang* lang = nullptr);
+    LangOnce texts_;
 };
 
 }  // namespace qm

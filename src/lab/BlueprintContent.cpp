@@ -20,7 +20,7 @@ void BlueprintContent::update(float) {
 
 Routine BlueprintContent::Open(int b) {
     for (int i = b; i >= 0; --i) {
-        _rect->rect().sizeDelta = {0, b * 129.0f + 454};
+        _rect->rect().sizeDelta = {0, static_cast<float>(b + 1) * cardStep + 325};
         if (GameObject* c = _rect->child(static_cast<size_t>(i))) c->setActive(true);
         if (GameObject* c = _rect->child(static_cast<size_t>(b + 1))) c->setActive(true);
     }
@@ -29,7 +29,7 @@ Routine BlueprintContent::Open(int b) {
 
 Routine BlueprintContent::FullList(int b) {
     for (int i = b - 1; i >= 0; --i) {
-        _rect->rect().sizeDelta = {0, b * 129.0f + 70};
+        _rect->rect().sizeDelta = {0, static_cast<float>(b) * cardStep + 70};
         if (GameObject* c = _rect->child(static_cast<size_t>(i))) c->setActive(true);
     }
     co_await wait(0.1);

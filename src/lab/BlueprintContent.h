@@ -11,6 +11,8 @@ public:
     QM_COMPONENT(BlueprintContent)
     bool kasmaonle = false;
     GameObject* _rect = nullptr;
+    // The list's height per card (an editor value; the scene sets its own card step).
+    float cardStep = 129;
 
     void update(float dt) override;
 

@@ -4,57 +4,24 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "lab/LabItemShop.h"
 
 namespace qm {
 
-class Animator;
-class Button;
-class GameObject;
-class Text;
-
-class ClickeritemShop : public Component {
+class ClickeritemShop : public LabItemShop {
 public:
     QM_COMPONENT(ClickeritemShop)
-    Text* _coinsANDcombat = nullptr;
-    Text* _cashUpgrade = nullptr;
-    Text* _birimUpgrade = nullptr;
-    Text* _Satinalmafiyati = nullptr;
-    Text* _upgKac = nullptr;
+    ClickeritemShop();
+    static const LabItemRules kRules;
+
+    Text*& _coinsANDcombat = _totals;
+    double& Exp = gained;               // experience this item added
+    int64_t& starterExp = starterGain;  // experience of each step
     Text* _isim = nullptr;
     std::string isim;
-    double CashUpgrade = 200;
-    double Coins = 0;
-    double Exp = 0;
-    int32_t UpgradeKac = 0;
-    double starterCoins = 0;
-    int64_t starterExp = 0;
-    double starterFiyat = 0;
-    bool satinalindi = false;
-    GameObject* _Upg = nullptr;
-    GameObject* _Buy = nullptr;
-    Button* _UpgBut = nullptr;
-    Button* _SatinalBut = nullptr;
-    int32_t itemnum = 0;
-    bool btnbasildi = false;
-    float btntimer = 0;
-    float btntimerCheck = 0;
-    Animator* _upganimEff = nullptr;
 
-    void Satinal();
-    void Upgradeit();
-    void OnPointerDown();
-    void OnPointerUp();
-
-    void awake() override;
-    void start() override;
-    void update(float dt) override;
-
-private:
-    Routine Release();
-    void StoreLevel();
-    void Refresh();
-    std::string key(const char* base) const { return base + std::to_string(itemnum); }
+protected:
+    void refreshName() override;
 };
 
 }  // namespace qm

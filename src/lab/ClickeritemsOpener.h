@@ -4,28 +4,22 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "lab/LabItemList.h"
 
 namespace qm {
 
-class GameObject;
-class Text;
-
-class ClickeritemsOpener : public Component {
+class ClickeritemsOpener : public LabItemList {
 public:
     QM_COMPONENT(ClickeritemsOpener)
-    bool kasmaonle = false;
-    GameObject* _rect = nullptr;
+    ClickeritemsOpener();
     Text* _coinpertap = nullptr;
     Text* _xpperclick = nullptr;
 
-    void update(float dt) override;
-    // "Exp per tap : 1.234" and its M / B / T short forms.
-    static std::string expText(int64_t exp);
+    // "Exp per tap : 1.234" and its M / B / T short forms (English unless a table is given).
+    static std::string expText(int64_t exp, const Lang* lang = nullptr);
 
-private:
-    Routine Open(int k);
-    Routine FullList(int k);
+protected:
+    void showTotals(const Lang& lang) override;
 };
 
 }  // namespace qm

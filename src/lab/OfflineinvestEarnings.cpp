@@ -76,7 +76,8 @@ void OfflineinvestEarnings::update(float) {
     const bool ready = v && v->VideoReady() && !watching_;
     _collect2xbtn->interactable = ready;
     if (_collect2xtext) {
-        const char* s = watching_ ? "Watching..." : ready ? "Video: x2" : "No video yet";
+        const char* key = watching_ ? "away.watching" : ready ? "away.video2x" : "away.noVideo";
+        std::string s = texts_.text(engine(), key);
         if (_collect2xtext->text != s) _collect2xtext->text = s;
     }
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Services.h"
 
@@ -47,6 +48,7 @@ private:
     VideoRewardManager* Videos() const;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the video's callbacks check it
     bool watching_ = false;
+    LangOnce texts_;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "heroes/MinionsManager.h"
 #include "lab/idleEarner.h"
 #include "lab/itemSahneAyarlamasi.h"
+#include "locale/Lang.h"
 #include "locale/SoundManager.h"
 #include "offices/OfisStatics.h"
 #include "platform/engine/Engine.h"
@@ -16,21 +17,21 @@
 namespace qm {
 
 namespace {
-Text* textAt(GameObject& o, size_t i) {
-    GameObject* c = o.child(i);
+Text* textAt(GameObject* o, const char* name) {
+    GameObject* c = o ? o->findChild(name) : nullptr;
     return c ? c->getComponent<Text>() : nullptr;
 }
 }  // namespace
 
 void SatinAlinanPaketler::onEnable() {
     GameObject& o = gameObject();
-    _basliktext = textAt(o, 0);
-    _altyazitext = textAt(o, 1);
-    if (GameObject* b = o.child(2)) {
+    _basliktext = textAt(&o, "Title");
+    _altyazitext = textAt(&o, "Subtitle");
+    if (GameObject* b = o.findChild("BuyButton")) {
         Satinal = b->getComponent<Button>();
-        _fiyattext = b->child(0) ? b->child(0)->getComponent<Text>() : nullptr;
+        _fiyattext = textAt(b, "Price");
     }
-    _PurhasedApps = o.child(5);
+    _PurhasedApps = o.findChild("Bought");
     // One binding per card, however often it is enabled.
     if (Satinal && !bound_) {
         Satinal->bind("SatinAlinanPaketler.SatinAlButton", [this] { SatinAlButton(); });
@@ -39,9 +40,9 @@ void SatinAlinanPaketler::onEnable() {
     if (_basliktext) _basliktext->text = baslik;
     if (_altyazitext) _altyazitext->text = Altyazi;
     if (_fiyattext)
-        _fiyattext->text =
-            minionSayiBool ? "CREATE ONE" : "$" + ShortScaleString::parseDouble(Fiyat, 3, 1000000);
-    if (!minionSayiBool) _birimtext = textAt(o, 3);
+        _fiyattext->text = minionSayiBool ? Lang::Get(engine())->text("blueprint.createOne")
+                                          : "$" + ShortScaleString::parseDouble(Fiyat, 3, 1000000);
+    if (!minionSayiBool) _birimtext = textAt(&o, "Bonus");
     programNo = o.siblingIndex();
     if (engine().save().getInt("AlinanEsyaNo" + std::to_string(programNo)) == 1) {
         if (Satinal) Satinal->interactable = false;
@@ -55,10 +56,14 @@ void SatinAlinanPaketler::onEnable() {
 void SatinAlinanPaketler::start() {
     if (minionSayiBool) return;
     // The last bonus set wins the text.
-    if (herocraftBool) Birim1 = "+" + std::to_string(HeroCraftDeger) + "% Craft Power";
-    if (idlecashBool) Birim1 = "+" + std::to_string(idleCashYuzdeDeger) + "% Idle Earnings";
-    if (clickcashBool) Birim1 = "+" + std::to_string(clickCashYuzdeDeger) + "% Click Earnings";
-    if (ofisCashBool) Birim1 = "+" + std::to_string(ofisCashYuzdeDeger) + "% Office Earnings";
+    auto lang = Lang::Get(engine());
+    auto bonus = [&](const char* key, int32_t v) {
+        Birim1 = lang->format(key, {std::to_string(v)});
+    };
+    if (herocraftBool) bonus("blueprint.craftBonus", HeroCraftDeger);
+    if (idlecashBool) bonus("blueprint.idleBonus", idleCashYuzdeDeger);
+    if (clickcashBool) bonus("blueprint.clickBonus", clickCashYuzdeDeger);
+    if (ofisCashBool) bonus("blueprint.officeBonus", ofisCashYuzdeDeger);
     if (_birimtext) _birimtext->text = Birim1;
 }
 

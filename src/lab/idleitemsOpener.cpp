@@ -1,8 +1,6 @@
 #include "lab/idleitemsOpener.h"
 
-#include <string>
-
-#include "platform/engine/GameObject.h"
+#include "locale/Lang.h"
 #include "platform/ui/Text.h"
 #include "state/ExtensionMethod.h"
 #include "state/GameManager.h"
@@ -11,47 +9,20 @@
 
 namespace qm {
 
-namespace {
-constexpr float kRowStep = 128.5f;
-}
+idleitemsOpener::idleitemsOpener() : LabItemList(GameManager::idleShopNum) {}
 
-std::string idleitemsOpener::craftText(int64_t craft) {
+std::string idleitemsOpener::craftText(int64_t craft, const Lang* lang) {
     std::string dotted = ExtensionMethod::formatStringWithDot(std::to_string(craft));
-    if (craft <= 1000000) return "Craft Power : " + dotted;
-    return "Craft Power : " + dotted.substr(0, 5) + (craft > 1000000000 ? " B" : " M");
+    if (craft > 1000000) dotted = dotted.substr(0, 5) + (craft > 1000000000 ? " B" : " M");
+    return (lang ? *lang : *Lang::make(1)).format("shop.craftPower", {dotted});
 }
 
-void idleitemsOpener::update(float) {
-    if (Player::GuideDone == 1 && _rect) {
-        const int k = GameManager::idleShopNum;
-        const int rows = static_cast<int>(_rect->childCount());
-        if (k == rows && !kasmaonle) {
-            startRoutine(FullList(k));
-            kasmaonle = true;
-        }
-        if (k < rows && !_rect->child(static_cast<size_t>(k))->activeSelf()) startRoutine(Open(k));
-    }
-    if (_craftpoint) _craftpoint->text = craftText(Player::GenelYaraticilik);
+void idleitemsOpener::showTotals(const Lang& lang) {
+    if (_craftpoint) _craftpoint->text = craftText(Player::GenelYaraticilik, &lang);
     if (_coinspersecond)
-        _coinspersecond->text = "Coins per second : " + ShortScaleString::parseDouble(
-                                                            GameManager::_SecondlyCash, 3, 1000000);
-}
-
-Routine idleitemsOpener::Open(int k) {
-    co_await wait(0.2);
-    for (int i = k; i >= 0; --i) {
-        _rect->rect().sizeDelta = {0, k * kRowStep + 140};
-        if (GameObject* row = _rect->child(static_cast<size_t>(i))) row->setActive(true);
-    }
-    co_await wait(0.1);
-}
-
-Routine idleitemsOpener::FullList(int k) {
-    for (int i = k - 1; i >= 0; --i) {
-        _rect->rect().sizeDelta = {0, k * kRowStep + 50};
-        if (GameObject* row = _rect->child(static_cast<size_t>(i))) row->setActive(true);
-    }
-    co_await wait(0.1);
+        _coinspersecond->text =
+            lang.format("shop.coinsPerSecond",
+                        {ShortScaleString::parseDouble(GameManager::_SecondlyCash, 3, 1000000)});
 }
 
 }  // namespace qm

@@ -4,28 +4,22 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "lab/LabItemList.h"
 
 namespace qm {
 
-class GameObject;
-class Text;
-
-class idleitemsOpener : public Component {
+class idleitemsOpener : public LabItemList {
 public:
     QM_COMPONENT(idleitemsOpener)
-    bool kasmaonle = false;
-    GameObject* _rect = nullptr;
+    idleitemsOpener();
     Text* _craftpoint = nullptr;
     Text* _coinspersecond = nullptr;
 
-    void update(float dt) override;
-    // "Craft Power : 1.234" and its M / B short forms.
-    static std::string craftText(int64_t craft);
+    // "Craft Power : 1.234" and its M / B short forms (English unless a table is given).
+    static std::string craftText(int64_t craft, const Lang* lang = nullptr);
 
-private:
-    Routine Open(int k);
-    Routine FullList(int k);
+protected:
+    void showTotals(const Lang& lang) override;
 };
 
 }  // namespace qm

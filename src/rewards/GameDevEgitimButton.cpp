@@ -21,8 +21,13 @@ void GameDevEgitimButton::refresh() {
     const int32_t level = s.getInt(key);
     bop = 2;
     price = level * 450;
-    if (Tittle) Tittle->text = Baslik + " Training " + std::to_string(level);
-    if (Skill) Skill->text = "+" + std::to_string(bop) + " " + Baslik;
+    // The course's name in the player's language where the tables have it.
+    const std::string nameKey = "training." + SkillName;
+    std::string name = texts_.text(engine(), nameKey);
+    if (name == nameKey) name = Baslik;
+    if (Tittle)
+        Tittle->text = texts_.format(engine(), "training.title", {name, std::to_string(level)});
+    if (Skill) Skill->text = texts_.format(engine(), "training.skill", {std::to_string(bop), name});
     if (Price) Price->text = "$" + std::to_string(price);
 }
 

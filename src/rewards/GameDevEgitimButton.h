@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -25,6 +26,7 @@ public:
 
 private:
     void refresh();
+    LangOnce texts_;
 };
 
 }  // namespace qm

@@ -31,7 +31,7 @@ void GiftBox::refresh() {
         label = "0";
     } else {
         const long long left = t->timeUntilReward().count();
-        label = std::to_string((left / 60) % 60) + " mins";
+        label = texts_.format(engine(), "gift.mins", {std::to_string((left / 60) % 60)});
     }
     if (dailyRewardBtnText && dailyRewardBtnText->text != label) dailyRewardBtnText->text = label;
     if (_ready && _ready->activeSelf() != ready) _ready->setActive(ready);

@@ -1,4 +1,5 @@
 #pragma once
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/AudioSource.h"
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void refresh();
+    LangOnce texts_;
 };
 
 }  // namespace qm

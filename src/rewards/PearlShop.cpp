@@ -71,13 +71,14 @@ void PearlShop::onEnable() {
 
 void PearlShop::Texts() {
     if (_upgkac) _upgkac->text = std::to_string(upgradekac);
-    if (_birimkac) _birimkac->text = "UPGRADE +" + std::to_string(birim) + "%";
+    if (_birimkac)
+        _birimkac->text = texts_.format(engine(), "pearl.upgrade", {std::to_string(birim)});
     if (_yuzdekac) {
-        const char* what = idleearnings    ? "Increase idle cash earnings +"
-                           : clickearnings ? "Increase click cash earnings +"
-                           : poweruptimers ? "Increase power up timers +"
-                                           : "Increase reputation gains +";
-        _yuzdekac->text = what + std::to_string(toplamyuzde) + "%";
+        const char* what = idleearnings    ? "pearl.idleTotal"
+                           : clickearnings ? "pearl.clickTotal"
+                           : poweruptimers ? "pearl.timersTotal"
+                                           : "pearl.reputationTotal";
+        _yuzdekac->text = texts_.format(engine(), what, {std::to_string(toplamyuzde)});
     }
     if (_incifiyat) _incifiyat->text = PriceText(upgradefiyati);
 }

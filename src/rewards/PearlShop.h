@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -44,6 +45,7 @@ private:
     std::string globalKey() const;  // the kind's global percentage key
     int32_t& global() const;
     void Texts();
+    LangOnce texts_;
 };
 
 }  // namespace qm

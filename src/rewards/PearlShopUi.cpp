@@ -19,16 +19,15 @@ void PearlShopUi::onEnable() {
     ShowPearls();
     if (_mavioz) _mavioz->setEnabled(false);
     if (restarbtn) restarbtn->interactable = true;
-    if (_resettexttoblue)
-        _resettexttoblue->text = "Reset all your reputation and receive extra pearls.";
+    if (_resettexttoblue) _resettexttoblue->text = texts_.text(engine(), "pearl.resetLine");
     startRoutine(PearlHesap());
 }
 
 void PearlShopUi::ShowPearls() {
     if (!_aktifPearl) return;
-    std::string s = "PEARL BONUS / " +
-                    ExtensionMethod::formatStringWithDot(std::to_string(GameManager::_Pearl)) +
-                    " PEARLS";
+    std::string s =
+        texts_.format(engine(), "pearl.bonus",
+                      {ExtensionMethod::formatStringWithDot(std::to_string(GameManager::_Pearl))});
     if (_aktifPearl->text != s) _aktifPearl->text = std::move(s);
 }
 
@@ -62,8 +61,7 @@ void PearlShopUi::AmSure() {
     if (Player::maviOz <= 0) {
         if (_mavioz) _mavioz->setEnabled(true);
         if (restarbtn) restarbtn->interactable = false;
-        if (_resettexttoblue)
-            _resettexttoblue->text = "You need 1 blue diamond for earn your accumulated pearls.";
+        if (_resettexttoblue) _resettexttoblue->text = texts_.text(engine(), "pearl.needBlue");
         PlayClick();
         return;
     }

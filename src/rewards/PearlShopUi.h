@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -48,6 +49,7 @@ private:
     void PlayClick();
     void ShowPearls();
     bool resetting_ = false;  // the exchange is done; the reset scene is on its way
+    LangOnce texts_;
 };
 
 }  // namespace qm

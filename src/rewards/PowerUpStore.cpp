@@ -37,15 +37,19 @@ void PowerUpStore::PowersChooseStart() {
     SaveStore& s = engine().save();
     if (s.exists(k.charges)) activePower = s.getInt(k.charges);
     if (_activepower) _activepower->text = std::to_string(activePower);
-    if (Text* d = durationText()) d->text = formatFloat(PowerUpTimers::duration()) + " Minutes";
+    if (Text* d = durationText())
+        d->text =
+            texts_.format(engine(), "boost.minutes", {formatFloat(PowerUpTimers::duration())});
     if (*k.flag == 1) {
         if (_useBtn) _useBtn->interactable = false;
         if (_usingeffect) _usingeffect->setActive(true);
-        if (_usingText) _usingText->text = "USING";
+        if (_usingText) _usingText->text = texts_.text(engine(), "boost.using");
     } else {
         if (_usingeffect) _usingeffect->setActive(false);
         if (_useBtn) _useBtn->interactable = activePower != 0;
-        if (_usingText) _usingText->text = activePower != 0 ? "USE POWER" : "NO POWER";
+        if (_usingText)
+            _usingText->text =
+                texts_.text(engine(), activePower != 0 ? "boost.usePower" : "boost.noPower");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -41,6 +42,7 @@ public:
 private:
     int kind() const;  // index into powerUpKinds()
     Text* durationText() const;
+    LangOnce texts_;
 };
 
 }  // namespace qm

@@ -19,24 +19,24 @@ void SkillOpenUi::update(float) {
     cekildi = true;
     switch (usingnum0or1) {
         case 0:
-            setText(_buttontext, "UNLOCK");
-            setText(_skillpointarea, "1 Skill Point Required.");
+            setText(_buttontext, texts_.text(engine(), "skill.unlock"));
+            setText(_skillpointarea, texts_.text(engine(), "skill.pointRequired"));
             break;
         case 1:
-            setText(_buttontext, "USE NOW");
-            setText(_skillpointarea, "Activate it.");
+            setText(_buttontext, texts_.text(engine(), "skill.useNow"));
+            setText(_skillpointarea, texts_.text(engine(), "skill.activate"));
             break;
         case 2:
-            setText(_buttontext, "USING");
-            setText(_skillpointarea, "Currently Using now.");
+            setText(_buttontext, texts_.text(engine(), "skill.using"));
+            setText(_skillpointarea, texts_.text(engine(), "skill.currentlyUsing"));
             break;
         default:
             break;
     }
     if (AktifPasif == 0)
-        setText(_bottomtextText, "This is a passive skill. Automatically runs after turning on.");
+        setText(_bottomtextText, texts_.text(engine(), "skill.passive"));
     else if (AktifPasif == 1)
-        setText(_bottomtextText, "This is a active skill. You can choose only one skill.");
+        setText(_bottomtextText, texts_.text(engine(), "skill.active"));
 }
 
 void SkillOpenUi::CekildiFalse() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -28,6 +29,7 @@ public:
 
     void update(float dt) override;
     void CekildiFalse();
+    LangOnce texts_;
 };
 
 }  // namespace qm

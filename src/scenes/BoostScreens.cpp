@@ -45,7 +45,7 @@ Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, floa
     return img;
 }
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& s, float ax,
+Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
             float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
             HAlign align = HAlign::Center) {
     GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
@@ -64,7 +64,7 @@ GameObject* card(Engine& e, GameObject* parent, const std::string& name, int i, 
     return c;
 }
 
-Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const std::string& s,
+Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
                   float ax, float ay, float x, float y, float w, float h, Color c) {
     Button* b = button(e, parent, name, s, ax, ay, x, y, w, h, c);
     Image* img = b->gameObject().getComponent<Image>();
@@ -80,7 +80,7 @@ Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const 
 
 // A price button: caption above, crystal icon and amount below.
 Button* crystalButton(Engine& e, GameObject* parent, const std::string& name,
-                      const std::string& caption, float x, float w, Text** price) {
+                      const Caption& caption, float x, float w, Text** price) {
     Button* b = bigButton(e, parent, name, "", 1, 0.5f, x, 0, w, 150, palette::sky);
     label(e, &b->gameObject(), "Caption", caption, 0.5f, 1, 0, -36, w - 20, 50, 36, palette::ink)
         ->bold = true;
@@ -135,24 +135,25 @@ void buildPowerUps(Engine& e, GameObject* body, const RewardContent& content) {
         title->bold = true;
         label(e, c, "Subtitle", p.subtitle, 0, 1, 30 + 235, -112, 470, 50, 36,
               palette::cream.withAlpha(220), HAlign::Left);
-        Text* minutes = label(e, c, "Duration", "2 Minutes", 0, 0, 30 + 120, 44, 240, 50, 36,
-                              palette::mint, HAlign::Left);
+        Text* minutes = label(e, c, "Duration", tr("boost.minutes", {"2"}), 0, 0, 30 + 120, 44, 240,
+                              50, 36, palette::mint, HAlign::Left);
         Text*& slot = k == 0   ? store->idlemax
                       : k == 1 ? store->officemax
                       : k == 2 ? store->clickmax
                       : k == 3 ? store->levelmax
                                : store->ordermax;
         slot = minutes;
-        label(e, c, "OwnedLabel", "Owned:", 0, 0, 270 + 80, 44, 160, 50, 36, palette::cream,
-              HAlign::Left);
+        label(e, c, "OwnedLabel", tr("boost.owned"), 0, 0, 270 + 80, 44, 160, 50, 36,
+              palette::cream, HAlign::Left);
         store->_activepower =
             label(e, c, "Owned", "0", 0, 0, 435 + 35, 44, 70, 50, 40, palette::gold, HAlign::Left);
         store->_activepower->bold = true;
 
-        Button* buy = crystalButton(e, c, "BuyButton", "BUY", -260 - 95, 190, &store->_cristal);
+        Button* buy =
+            crystalButton(e, c, "BuyButton", tr("shop.buy"), -260 - 95, 190, &store->_cristal);
         buy->bind("PowerUpStore.SatinAl", [store] { store->SatinAl(); });
-        Button* use = bigButton(e, c, "UseButton", "NO POWER", 1, 0.5f, -20 - 115, 0, 230, 150,
-                                palette::mint);
+        Button* use = bigButton(e, c, "UseButton", tr("boost.noPower"), 1, 0.5f, -20 - 115, 0, 230,
+                                150, palette::mint);
         store->_useBtn = use;
         store->_usingText = use->gameObject().findChild("Text")->getComponent<Text>();
         store->_usingText->fontSize = 36;
@@ -170,7 +171,7 @@ std::shared_ptr<AnimatorController> chestStates() {
 }
 
 GameObject* rewardLine(Engine& e, GameObject* parent, const std::string& name,
-                       const std::string& icon, const std::string& what, Color c, Text** amount) {
+                       const std::string& icon, const Caption& what, Color c, Text** amount) {
     GameObject* o = node(e, parent, name, 0.5f, 0, 0, 330, 760, 170);
     Image* bg = deco(o, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
     bg->border = c;
@@ -184,12 +185,12 @@ GameObject* rewardLine(Engine& e, GameObject* parent, const std::string& name,
 }
 
 // The chest, its hint and its hidden reward lines; returns the chest's button.
-Button* chestFace(Engine& e, GameObject* root, const std::string& title, const char* icon, Color c,
+Button* chestFace(Engine& e, GameObject* root, const Caption& title, const char* icon, Color c,
                   Animator** anim, AudioSource** sound) {
     Text* t = label(e, root, "Title", title, 0.5f, 1, 0, -60, 800, 80, 60, c);
     t->bold = true;
     t->outline = palette::ink;
-    label(e, root, "Hint", "Tap the chest to open it", 0.5f, 1, 0, -140, 800, 60, 40,
+    label(e, root, "Hint", tr("chest.tapToOpen"), 0.5f, 1, 0, -140, 800, 60, 40,
           palette::cream.withAlpha(200));
     GameObject* glow = node(e, root, "Glow", 0.5f, 0.5f, 0, 120, 560, 560);
     deco(glow, c.withAlpha(50), Image::Shape::Circle);
@@ -212,31 +213,32 @@ void buildChestScreen(Engine& e, const PanelShell& p) {
 
     GameObject* basic = fill(e, p.body, "BasicChest");
     auto* bco = basic->addComponent<BasicChestOpening>();
-    Button* bb = chestFace(e, basic, "Basic Chest", "chest", palette::gold, &bco->_anim,
+    Button* bb = chestFace(e, basic, tr("chest.basic"), "chest", palette::gold, &bco->_anim,
                            &bco->_aciliyorsesi);
     bco->_chest = bb;
     bb->bind("BasicChestOpening.OpenChest", [bco] { bco->OpenChest(); });
-    bco->yesilozobj = rewardLine(e, basic, "GreenReward", "diamondGreen", "green diamond",
+    bco->yesilozobj = rewardLine(e, basic, "GreenReward", "diamondGreen", tr("chest.greenDiamond"),
                                  Color::hex(0x4CD964), &bco->yesilozkac);
-    bco->paraobj = rewardLine(e, basic, "CashReward", "coin", "cash", palette::gold, &bco->parakac);
-    bco->cristalobj = rewardLine(e, basic, "CrystalReward", "crystal", "crystals", palette::sky,
-                                 &bco->cristalkac);
+    bco->paraobj =
+        rewardLine(e, basic, "CashReward", "coin", tr("chest.cash"), palette::gold, &bco->parakac);
+    bco->cristalobj = rewardLine(e, basic, "CrystalReward", "crystal", tr("chest.crystals"),
+                                 palette::sky, &bco->cristalkac);
     bco->closebutton = p.close;
 
     GameObject* legend = fill(e, p.body, "LegendChest");
     auto* lco = legend->addComponent<LegendChestOpening>();
-    Button* lb = chestFace(e, legend, "Legend Chest", "chestLegend", Color::hex(0xC98BF0),
+    Button* lb = chestFace(e, legend, tr("chest.legend"), "chestLegend", Color::hex(0xC98BF0),
                            &lco->_anim, &lco->_aciliyorsesi);
     lco->_chest = lb;
     lb->bind("LegendChestOpening.OpenChest", [lco] { lco->OpenChest(); });
-    lco->yesilozobj = rewardLine(e, legend, "GreenReward", "diamondGreen", "green diamonds",
-                                 Color::hex(0x4CD964), &lco->yesilozkac);
-    lco->maviozobj = rewardLine(e, legend, "BlueReward", "diamondBlue", "blue diamonds",
+    lco->yesilozobj = rewardLine(e, legend, "GreenReward", "diamondGreen",
+                                 tr("chest.greenDiamonds"), Color::hex(0x4CD964), &lco->yesilozkac);
+    lco->maviozobj = rewardLine(e, legend, "BlueReward", "diamondBlue", tr("chest.blueDiamonds"),
                                 Color::hex(0x4A90E2), &lco->maviozkac);
-    lco->cristalobj = rewardLine(e, legend, "CrystalReward", "crystal", "crystals", palette::sky,
-                                 &lco->cristalkac);
-    lco->morozobj = rewardLine(e, legend, "PurpleReward", "diamondPurple", "purple diamond",
-                               Color::hex(0xB36AE2), &lco->morozkac);
+    lco->cristalobj = rewardLine(e, legend, "CrystalReward", "crystal", tr("chest.crystals"),
+                                 palette::sky, &lco->cristalkac);
+    lco->morozobj = rewardLine(e, legend, "PurpleReward", "diamondPurple",
+                               tr("chest.purpleDiamond"), Color::hex(0xB36AE2), &lco->morozkac);
     lco->closebutton = p.close;
     legend->setActive(false);
 
@@ -271,9 +273,9 @@ void buildChestShop(Engine& e, GameObject* body, const RewardContent& content) {
     auto* shop = shopObj->addComponent<ChestShop>();
     shop->fiyatNormal = content.basicChestPrice;
     shop->fiyatLegend = content.legendChestPrice;
-    auto offer = [&](int i, const char* name, const std::string& title, const char* icon,
-                     const std::string& what, int32_t price, Color c, Button** buy,
-                     GameObject** done, Animator** anim) {
+    auto offer = [&](int i, const char* name, const Caption& title, const char* icon,
+                     const Caption& what, int32_t price, Color c, Button** buy, GameObject** done,
+                     Animator** anim) {
         GameObject* o = card(e, shopObj, name, i, 470, c);
         buildIcon(e, o, icon, 160, 30, 240, 0, 0.5f);
         Text* t = label(e, o, "Title", title, 0, 1, 320 + 290, -60, 580, 70, 52, c, HAlign::Left);
@@ -282,12 +284,12 @@ void buildChestShop(Engine& e, GameObject* body, const RewardContent& content) {
                         HAlign::Left);
         w->valign = VAlign::Top;
         Text* priceText = nullptr;
-        *buy = crystalButton(e, o, "BuyButton", "BUY", -40 - 150, 300, &priceText);
+        *buy = crystalButton(e, o, "BuyButton", tr("shop.buy"), -40 - 150, 300, &priceText);
         (*buy)->gameObject().rect().anchor(1, 0);
         (*buy)->gameObject().rect().anchoredPosition = {-40 - 150, 40 + 75};
         priceText->text = std::to_string(price);
         GameObject* ok = node(e, o, "Purchased", 0, 0, 200 + 140, 40 + 60, 280, 100);
-        Text* okText = text(ok, "Purchased!", 48, palette::mint, HAlign::Left);
+        Text* okText = text(ok, tr("chest.purchased"), 48, palette::mint, HAlign::Left);
         okText->bold = true;
         okText->outline = palette::ink;
         *anim = ok->addComponent<Animator>();
@@ -295,16 +297,16 @@ void buildChestShop(Engine& e, GameObject* body, const RewardContent& content) {
         ok->setActive(false);
         *done = ok;
     };
-    offer(0, "BasicOffer", "Basic Chest", "chest",
-          "A green diamond half the time, else cash or 9-20 crystals.", content.basicChestPrice,
-          palette::gold, &shop->bsc, &shop->_basicpurchased, &shop->_basicpurchasedAnim);
-    offer(1, "LegendOffer", "Legend Chest", "chestLegend",
-          "Blue, purple or green diamonds, or 14-70 crystals.", content.legendChestPrice,
-          Color::hex(0xC98BF0), &shop->lgnd, &shop->_legendpurchased, &shop->_legendpurchasedAnim);
+    offer(0, "BasicOffer", tr("chest.basic"), "chest", tr("chest.basicContents"),
+          content.basicChestPrice, palette::gold, &shop->bsc, &shop->_basicpurchased,
+          &shop->_basicpurchasedAnim);
+    offer(1, "LegendOffer", tr("chest.legend"), "chestLegend", tr("chest.legendContents"),
+          content.legendChestPrice, Color::hex(0xC98BF0), &shop->lgnd, &shop->_legendpurchased,
+          &shop->_legendpurchasedAnim);
     shop->bsc->bind("ChestShop.BuyNormal", [shop] { shop->BuyNormal(); });
     shop->lgnd->bind("ChestShop.BuyLegend", [shop] { shop->BuyLegend(); });
-    label(e, body, "Hint", "Open your chests with the chest buttons on the lab's left edge.", 0.5f,
-          0, 0, 50, 900, 100, 36, palette::cream.withAlpha(200));
+    label(e, body, "Hint", tr("chest.shopHint"), 0.5f, 0, 0, 50, 900, 100, 36,
+          palette::cream.withAlpha(200));
 }
 
 // ---- Missions --------------------------------------------------------------------------
@@ -331,13 +333,13 @@ void buildQuests(Engine& e, GameObject* body, const RewardContent& content) {
                          palette::gold, HAlign::Left);
         g->_Suan->bold = true;
         buildIcon(e, c, "crystal", 60, 50, 50, 0, 0);
-        label(e, c, "Reward", "+" + std::to_string(m.reward) + " per goal", 0, 0, 100 + 180, 50,
+        label(e, c, "Reward", tr("quest.perGoal", {std::to_string(m.reward)}), 0, 0, 100 + 180, 50,
               360, 50, 36, palette::sky, HAlign::Left);
 
         GameObject* collect = node(e, c, "CollectArea", 1, 0.5f, -20 - 140, 0, 280, 170);
         Button* btn =
             bigButton(e, collect, "CollectButton", "", 0.5f, 0.5f, 0, 0, 280, 160, palette::mint);
-        label(e, &btn->gameObject(), "Caption", "COLLECT", 0.5f, 1, 0, -38, 260, 50, 36,
+        label(e, &btn->gameObject(), "Caption", tr("quest.collect"), 0.5f, 1, 0, -38, 260, 50, 36,
               palette::ink)
             ->bold = true;
         buildIcon(e, &btn->gameObject(), "crystal", -70, -30, 56, 0.5f, 0.5f);
@@ -354,7 +356,7 @@ void buildQuests(Engine& e, GameObject* body, const RewardContent& content) {
         si->border = palette::cream.withAlpha(90);
         si->borderWidth = 2;
         GameObject* st = fill(e, slash, "Text", 10);
-        text(st, "In progress", 36, palette::cream.withAlpha(170));
+        text(st, tr("quest.inProgress"), 36, palette::cream.withAlpha(170));
         g->_slasharea = slash;
     }
 }
@@ -377,7 +379,7 @@ void giftPicture(Engine& e, GameObject* o, float size) {
 }  // namespace
 
 GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
-    PanelShell p = buildModalPanel(e, canvas, "GiftPanel", "Daily Gift", Color::hex(0xE0555A),
+    PanelShell p = buildModalPanel(e, canvas, "GiftPanel", tr("gift.title"), Color::hex(0xE0555A),
                                    PanelClose::Custom);
     auto* ctrl = p.root->addComponent<RewardUiController>();
     GameObject* rays = node(e, p.body, "Sunburst", 0.5f, 0.5f, 0, 160, 760, 760);
@@ -418,15 +420,14 @@ GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
     ctrl->reward = rw;
 
     GameObject* congrats = node(e, p.body, "Congrats", 0.5f, 1, 0, -70, 900, 100);
-    Text* ct = text(congrats, "Congratulations!", 64, palette::gold);
+    Text* ct = text(congrats, tr("gift.congrats"), 64, palette::gold);
     ct->bold = true;
     ct->outline = palette::ink;
     congrats->addComponent<Animator>()->setController(
         oneState("Congrats", AnimEffect::Pulse, 1, 0.05f));
     ctrl->congratsText = congrats;
 
-    label(e, p.body, "Hint", "Tap the gift to open it!", 0.5f, 0, 0, 250, 880, 70, 44,
-          palette::cream);
+    label(e, p.body, "Hint", tr("gift.tapToOpen"), 0.5f, 0, 0, 250, 880, 70, 44, palette::cream);
     GameObject* barObj = node(e, p.body, "LamaBar", 0.5f, 0, 0, 150, 760, 70);
     auto* bar = barObj->addComponent<Slider>();
     bar->background = Color::hex(0x4A3F7A);
@@ -467,7 +468,7 @@ void buildGiftButton(Engine& e, GameObject* labBody, GameObject* panel) {
     hi->border = palette::cream.withAlpha(160);
     hi->borderWidth = 3;
     GameObject* ht = fill(e, hint, "Text", 12);
-    text(ht, "Your gift is still being wrapped!", 36, palette::cream);
+    text(ht, tr("gift.wrapping"), 36, palette::cream);
     hint->setActive(false);
     gb->rewardtimer = hint;
 }
@@ -476,8 +477,8 @@ namespace {
 
 // ---- Skills and training ---------------------------------------------------------------
 
-GameObject* popupShell(Engine& e, GameObject* canvas, const std::string& name,
-                       const std::string& title, Color accent, GameObject** close) {
+GameObject* popupShell(Engine& e, GameObject* canvas, const std::string& name, const Caption& title,
+                       Color accent, GameObject** close) {
     GameObject* o = node(e, canvas, name, 0.5f, 0.5f, 0, 0, 900, 900);
     Image* bg = image(o, palette::panel, Image::Shape::Rounded, 44);
     bg->gradientTo = Color::hex(0x1E1840);
@@ -501,7 +502,7 @@ GameObject* popupShell(Engine& e, GameObject* canvas, const std::string& name,
 
 void buildSkillPopups(Engine& e, GameObject* canvas, GameObject** skill, GameObject** diamond) {
     GameObject* close = nullptr;
-    GameObject* s = popupShell(e, canvas, "SkillOpenUi", "Skill", palette::sky, &close);
+    GameObject* s = popupShell(e, canvas, "SkillOpenUi", tr("skill.title"), palette::sky, &close);
     auto* ui = s->addComponent<SkillOpenUi>();
     ui->_title = label(e, s, "Title", "", 0.5f, 1, 0, -190, 820, 80, 56, palette::gold);
     ui->_title->bold = true;
@@ -510,7 +511,7 @@ void buildSkillPopups(Engine& e, GameObject* canvas, GameObject** skill, GameObj
     Image* bi = deco(box, Color::hex(0x6A6A80), Image::Shape::Rounded, 30);
     bi->border = palette::cream.withAlpha(120);
     bi->borderWidth = 3;
-    ui->_buttontext = text(fill(e, box, "Text", 8), "UNLOCK", 48, palette::cream);
+    ui->_buttontext = text(fill(e, box, "Text", 8), tr("skill.unlock"), 48, palette::cream);
     ui->_buttontext->bold = true;
     ui->_skillpointarea =
         label(e, s, "SkillPoint", "", 0.5f, 0.5f, 0, -150, 820, 60, 40, palette::mint);
@@ -519,14 +520,14 @@ void buildSkillPopups(Engine& e, GameObject* canvas, GameObject** skill, GameObj
     close->getComponent<Button>()->bind("SkillOpenUi.CekildiFalse", [ui] { ui->CekildiFalse(); });
     *skill = s;
 
-    GameObject* d =
-        popupShell(e, canvas, "SkillOpenKristal", "Diamond Skill", Color::hex(0xB36AE2), &close);
+    GameObject* d = popupShell(e, canvas, "SkillOpenKristal", tr("skill.diamondTitle"),
+                               Color::hex(0xB36AE2), &close);
     auto* k = d->addComponent<SkillOpenKristal>();
     k->_subtitle = label(e, d, "Subtitle", "", 0.5f, 1, 0, -230, 820, 140, 44, palette::cream);
     k->_yesil = buildIcon(e, d, "diamondGreen", 0, -20, 260);
     k->_mavi = buildIcon(e, d, "diamondBlue", 0, -20, 260);
     k->_mor = buildIcon(e, d, "diamondPurple", 0, -20, 260);
-    label(e, d, "Need", "Unlocked with diamonds of this colour.", 0.5f, 0, 0, 120, 820, 100, 36,
+    label(e, d, "Need", tr("skill.diamondNeed"), 0.5f, 0, 0, 120, 820, 100, 36,
           palette::cream.withAlpha(200));
     close->getComponent<Button>()->bind("SkillOpenKristal.CekildiFalse",
                                         [k] { k->CekildiFalse(); });
@@ -539,7 +540,7 @@ void buildSkills(Engine& e, GameObject* page, const RewardContent& content, Game
     Image* hb = deco(head, palette::ink.withAlpha(210), Image::Shape::Rounded, 55);
     hb->border = palette::mint;
     hb->borderWidth = 3;
-    label(e, head, "Caption", "Skill points:", 0, 0.5f, 40 + 200, 0, 400, 80, 44, palette::cream,
+    label(e, head, "Caption", tr("skill.points"), 0, 0.5f, 40 + 200, 0, 400, 80, 44, palette::cream,
           HAlign::Left);
     GameObject* v = node(e, head, "Value", 1, 0.5f, -40 - 100, 0, 200, 80);
     auto* sp = v->addComponent<SkillPointUi>();
@@ -607,13 +608,13 @@ void buildTraining(Engine& e, GameObject* page) {
         g->Price = text(fill(e, pr, "Price", 8), "$0", 44, palette::gold);
         g->Price->bold = true;
     }
-    label(e, page, "Note", "Courses open as the lab grows.", 0.5f, 0, 0, 80, 900, 80, 40,
+    label(e, page, "Note", tr("training.note"), 0.5f, 0, 0, 80, 900, 80, 40,
           palette::cream.withAlpha(190));
 }
 
 struct Shortcut {
     const char* name;
-    const char* caption;
+    const char* caption;  // table key
     const char* icon;
     void (BottomButtons::*open)();
     bool gift;
@@ -638,7 +639,7 @@ void buildShortcuts(Engine& e, GameObject* parent, const std::vector<Shortcut>& 
         link->fromEshop = fromEshop;
         b->bind(std::string("PanelLink.") + s.name, [link] { link->Open(); });
         buildIcon(e, o, s.icon, 80, 0, 90, 0, 0.5f);
-        Text* t = label(e, o, "Text", s.caption, 0, 0.5f, 150 + 125, 0, 250, 140, 40,
+        Text* t = label(e, o, "Text", tr(s.caption), 0, 0.5f, 150 + 125, 0, 250, 140, 40,
                         palette::cream, HAlign::Left);
         t->bold = true;
     }
@@ -646,10 +647,10 @@ void buildShortcuts(Engine& e, GameObject* parent, const std::vector<Shortcut>& 
 
 const std::vector<Shortcut>& freeSources() {
     static const std::vector<Shortcut> all = {
-        {"DailyGift", "Daily Gift", "scroll", nullptr, true, Color::hex(0xE0555A)},
-        {"ChestShop", "Chest Shop", "chest", &BottomButtons::ShopOpen, false, palette::gold},
-        {"Quests", "Quests", "scroll", &BottomButtons::Gorevler, false, Color::hex(0x8C6BD8)},
-        {"PowerUps", "Power-Ups", "bolt", &BottomButtons::pusitems, false, palette::sky},
+        {"DailyGift", "gift.title", "scroll", nullptr, true, Color::hex(0xE0555A)},
+        {"ChestShop", "link.chestShop", "chest", &BottomButtons::ShopOpen, false, palette::gold},
+        {"Quests", "link.quests", "scroll", &BottomButtons::Gorevler, false, Color::hex(0x8C6BD8)},
+        {"PowerUps", "link.powerUps", "bolt", &BottomButtons::pusitems, false, palette::sky},
     };
     return all;
 }
@@ -693,27 +694,25 @@ void buildBoostScreens(Engine& e, const BoostScreens& s, const RewardContent& co
     buildTraining(e, s.marketPages[1]);
     buildShortcuts(e, s.marketPages[2], freeSources(), 0, false);
     static const std::vector<Shortcut> shops = {
-        {"IdleShop", "Idle Shop", "coin", &BottomButtons::idleearners, false, palette::gold},
-        {"TapShop", "Tap Shop", "tap", &BottomButtons::clickerearners, false, palette::coral},
-        {"Blueprints", "Blueprints", "blueprint", &BottomButtons::BuyBluePrintPage, false,
+        {"IdleShop", "link.idleShop", "coin", &BottomButtons::idleearners, false, palette::gold},
+        {"TapShop", "link.tapShop", "tap", &BottomButtons::clickerearners, false, palette::coral},
+        {"Blueprints", "link.blueprints", "blueprint", &BottomButtons::BuyBluePrintPage, false,
          palette::sky},
-        {"SellGoods", "Sell Items", "sell", &BottomButtons::SellitemPage, false, palette::mint},
+        {"SellGoods", "link.sellItems", "sell", &BottomButtons::SellitemPage, false, palette::mint},
     };
     buildShortcuts(e, s.marketPages[3], shops, 0, false);
 
-    label(e, s.sell, "Note",
-          "Crafted goods stay in the lab for good. Craft more in the blueprint shop.", 0.5f, 1, 0,
-          -130, 860, 200, 40, palette::cream);
+    label(e, s.sell, "Note", tr("sell.note"), 0.5f, 1, 0, -130, 860, 200, 40, palette::cream);
     static const std::vector<Shortcut> craft = {
-        {"Blueprints", "Blueprints", "blueprint", &BottomButtons::BuyBluePrintPage, false,
+        {"Blueprints", "link.blueprints", "blueprint", &BottomButtons::BuyBluePrintPage, false,
          palette::sky},
-        {"Market", "Market", "bag", &BottomButtons::itemShop, false, Color::hex(0xE8A04A)},
+        {"Market", "link.market", "bag", &BottomButtons::itemShop, false, Color::hex(0xE8A04A)},
     };
     buildShortcuts(e, s.sell, craft, -260, false);
 }
 
 void buildEshopLinks(Engine& e, GameObject* eshop) {
-    label(e, eshop, "FreeTitle", "Free crystals and chests", 0.5f, 1, 0, -820, 900, 70, 44,
+    label(e, eshop, "FreeTitle", tr("eshop.freeTitle"), 0.5f, 1, 0, -820, 900, 70, 44,
           palette::gold)
         ->bold = true;
     buildShortcuts(e, eshop, freeSources(), -870, true);

@@ -12,6 +12,8 @@
 #include "lab/ClickeritemsOpener.h"
 #include "lab/GenelShoppingRules.h"
 #include "lab/LabAnimationEvents.h"
+#include "lab/LabItemList.h"
+#include "lab/LabItemShop.h"
 #include "lab/OfflineinvestEarnings.h"
 #include "lab/SatinAlinanPaketler.h"
 #include "lab/TapCoinEffect.h"
@@ -35,10 +37,13 @@ namespace {
 
 using namespace build;
 
-constexpr float kShopRowStep = 128.5f;
-constexpr float kShopRowHeight = 120;
-constexpr float kCardStep = 129;
-constexpr float kCardHeight = 120;
+// Item shop rows: two lines of text beside a finger-sized button.
+constexpr float kShopRowStep = 212;
+constexpr float kShopRowHeight = 200;
+// A row's buy and upgrade buttons: a finger-sized target with two lines of text.
+constexpr float kRowButtonW = 260, kRowButtonH = 150;
+constexpr float kCardStep = 262;
+constexpr float kCardHeight = 250;
 constexpr float kCardIntroHeight = 310;
 
 // A shape that never takes the pointer (decorations and effects sit over the tap area).
@@ -51,11 +56,10 @@ Image* deco(Engine& e, GameObject* parent, const std::string& name, float ax, fl
     return img;
 }
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& s, float ax,
-            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
-            HAlign align = HAlign::Center) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
-    return text(o, s, size, c, align);
+// A label by anchor, offset and size (the shared builder's label with a style).
+Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
+            const Place& at, float size, Color c = palette::cream, HAlign align = HAlign::Center) {
+    return build::label(e, parent, name, s, at, TextStyle{size, c, align});
 }
 
 // A test tube in a rack: glass, liquid and a cork.
@@ -240,7 +244,8 @@ GameObject* minionFigure(Engine& e, GameObject* parent, const std::string& name,
 GameObject* coinEffect(Engine& e, GameObject* parent, Color coinColour, const std::string& name) {
     GameObject* fx = node(e, parent, name, 0.5f, 0.5f, 0, 0, 10, 10);
     auto* life = fx->addComponent<TapCoinEffect>();
-    life->label = label(e, fx, "Amount", "$0", 0.5f, 0.5f, 0, 40, 260, 70, 46, palette::gold);
+    life->label =
+        label(e, fx, "Amount", "$0", center.offset(0, 40).size(260, 70), 46, palette::gold);
     life->label->bold = true;
     life->label->outline = palette::ink;
     life->label->bestFit = false;
@@ -281,17 +286,16 @@ GameObject* buildNamePanel(Engine& e) {
     GameObject* panel = node(e, root, "NamePanel", 0.5f, 0.55f, 0, 0, 900, 620);
     image(panel, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
     auto* ns = panel->addComponent<NameSettingS>();
-    label(e, panel, "Title", "Welcome, scientist!", 0.5f, 1, 0, -80, 820, 90, 58, palette::gold)
+    label(e, panel, "Title", tr("name.title"), top.offset(0, -80).size(820, 90), 58, palette::gold)
         ->bold = true;
-    label(e, panel, "Hint", "Choose a name for your lab (3 letters or more)", 0.5f, 1, 0, -170, 820,
-          70, 36);
+    label(e, panel, "Hint", tr("name.hint"), top.offset(0, -185).size(820, 100), 38);
     GameObject* field = node(e, panel, "NameField", 0.5f, 0.5f, 0, -10, 760, 110);
     image(field, palette::cream, Image::Shape::Rounded, 20);
     ns->_field = field->addComponent<InputField>();
-    ns->_field->placeholder = "Your name";
+    ns->_field->placeholder = build::Caption(tr("name.placeholder")).text;
     ns->_field->characterLimit = 16;
-    ns->_setname =
-        button(e, panel, "SetNameButton", "Start", 0.5f, 0, 0, 110, 420, 120, palette::mint);
+    ns->_setname = button(e, panel, "SetNameButton", tr("name.start"),
+                          bottom.offset(0, 110).size(420, 144), palette::mint);
     ns->_setname->interactable = false;
     ns->_setname->bind("NameSettingS.SetName", [ns] { ns->SetName(); });
     root->setActive(false);
@@ -307,15 +311,15 @@ void buildOfflinePanel(Engine& e) {
     image(fill(e, area, "Dim"), palette::ink.withAlpha(190), Image::Shape::Rect);
     GameObject* win = node(e, area, "Window", 0.5f, 0.5f, 0, 0, 900, 980);
     image(win, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
-    label(e, win, "Title", "While you were away", 0.5f, 1, 0, -80, 820, 90, 56, palette::gold)
+    label(e, win, "Title", tr("away.title"), top.offset(0, -80).size(820, 90), 56, palette::gold)
         ->bold = true;
     GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 140, 700, 180);
     image(box, palette::night, Image::Shape::Rounded, 28);
     text(fill(e, box, "Amount", 10), "$0", 86, palette::gold)->bold = true;
-    Button* once =
-        button(e, win, "CollectButton", "Collect", 0.5f, 0, -200, 110, 340, 150, palette::mint);
-    Button* twice =
-        button(e, win, "Collect2xButton", "Video: x2", 0.5f, 0, 200, 110, 340, 150, palette::gold);
+    Button* once = button(e, win, "CollectButton", tr("away.collect"),
+                          bottom.offset(-200, 110).size(340, 150), palette::mint);
+    Button* twice = button(e, win, "Collect2xButton", tr("away.video2x"),
+                           bottom.offset(200, 110).size(340, 150), palette::gold);
     for (Button* b : {once, twice})
         b->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     auto* off = root->addComponent<OfflineinvestEarnings>();
@@ -325,9 +329,9 @@ void buildOfflinePanel(Engine& e) {
     GameObject* info = node(e, win, "AwayInfo", 0.5f, 0, 0, 345, 820, 270);
     auto* away = root->addComponent<AwayInfo>();
     away->_offline = off;
-    away->_away = label(e, info, "Away", "", 0.5f, 1, 0, -45, 820, 80, 40, palette::cream);
-    away->_lab = label(e, info, "Lab", "", 0.5f, 0.5f, 0, 0, 820, 80, 40, palette::gold);
-    away->_bank = label(e, info, "Bank", "", 0.5f, 0, 0, 45, 820, 80, 40, palette::sky);
+    away->_away = label(e, info, "Away", "", top.offset(0, -45).size(820, 80), 40, palette::cream);
+    away->_lab = label(e, info, "Lab", "", center.size(820, 80), 40, palette::gold);
+    away->_bank = label(e, info, "Bank", "", bottom.offset(0, 45).size(820, 80), 40, palette::sky);
     off->_collect2xbtn = twice;
     off->_collect2xtext = twice->gameObject().findChild("Text")->getComponent<Text>();
     twice->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });
@@ -385,41 +389,45 @@ GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
     return row;
 }
 
-// Icon and name on the row; the item's totals on its upgrade face, as only a bought item
-// has any.
+// Icon and name on the row; the item's totals and level on its upgrade face, as only a
+// bought item has any.
 void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const std::string& name,
-                    Text** nameText, Text** totals) {
-    GameObject* icon = node(e, row, "Icon", 0, 0.5f, 70, 0, 88, 88);
+                    Text** nameText, Text** totals, Text** level) {
+    GameObject* icon = node(e, row, "Icon", left.offset(66, 28).size(96, 96));
     image(icon, rowColour(i), Image::Shape::Circle)->raycast = false;
     text(fill(e, icon, "No"), std::to_string(i + 1), 40, palette::ink)->bold = true;
-    Text* n =
-        label(e, row, "Name", name, 0, 0.5f, 330, 24, 320, 50, 38, palette::cream, HAlign::Left);
+    Text* n = label(e, row, "Name", name, left.offset(370, 52).size(470, 60), 40, palette::cream,
+                    HAlign::Left);
     n->bold = true;
     if (nameText) *nameText = n;
-    *totals = label(e, upg, "Totals", "", 0, 0.5f, 330, -26, 320, 44, 28,
-                    palette::cream.withAlpha(200), HAlign::Left);
+    *totals = label(e, upg, "Totals", "", left.offset(370, -34).size(470, 104), 36, palette::cream,
+                    HAlign::Left);
+    GameObject* badge = node(e, upg, "Level", left.offset(66, -60).size(112, 56));
+    image(badge, palette::night, Image::Shape::Rounded, 18)->raycast = false;
+    *level = text(fill(e, badge, "Text"), "0", 36, palette::gold);
+    (*level)->bold = true;
 }
 
-// Upgrade face content: level badge, step and the upgrade button (effect as its child 0
-// in the idle shop).
-void upgradeFace(Engine& e, GameObject* face, bool effectInButton, Text** price, Text** step,
-                 Text** level, Button** btn, const char* action) {
-    Button* b = rowButton(e, face, "UpgradeButton", 1, -130, 230, 96, palette::gold);
-    if (effectInButton) upgradeBurst(e, &b->gameObject(), 230, 96);
-    *price = text(fill(e, &b->gameObject(), "Text", 6), "$0", 36, palette::ink);
+// Upgrade face content: the upgrade button with its step over its price (the burst as the
+// button's first child in the idle shop).
+Button* upgradeFace(Engine& e, GameObject* face, bool effectInButton, Text** price, Text** step) {
+    Button* b =
+        rowButton(e, face, "UpgradeButton", 1, -140, kRowButtonW, kRowButtonH, palette::gold);
+    if (effectInButton) upgradeBurst(e, &b->gameObject(), kRowButtonW, kRowButtonH);
+    *step = label(e, &b->gameObject(), "Step", "+0", top.offset(0, -36).size(236, 52), 36,
+                  palette::ink);
+    *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
+                   palette::ink);
     (*price)->bold = true;
-    *step = label(e, face, "Step", "+0", 1, 0.5f, -330, 18, 150, 44, 32, palette::mint);
-    GameObject* badge = node(e, face, "Level", 1, 0.5f, -330, -26, 110, 40);
-    image(badge, palette::night, Image::Shape::Rounded, 18)->raycast = false;
-    *level = text(fill(e, badge, "Text"), "0", 28, palette::gold);
-    *btn = b;
-    (void)action;
+    return b;
 }
 
 Button* buyFace(Engine& e, GameObject* face, Text** price) {
-    Button* b = rowButton(e, face, "BuyButton", 1, -130, 230, 96, palette::mint);
-    label(e, &b->gameObject(), "Caption", "BUY", 0.5f, 1, 0, -22, 200, 36, 26, palette::ink);
-    *price = label(e, &b->gameObject(), "Text", "$0", 0.5f, 0, 0, 30, 210, 48, 36, palette::ink);
+    Button* b = rowButton(e, face, "BuyButton", 1, -140, kRowButtonW, kRowButtonH, palette::mint);
+    label(e, &b->gameObject(), "Caption", tr("shop.buy"), top.offset(0, -36).size(236, 52), 36,
+          palette::ink);
+    *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
+                   palette::ink);
     (*price)->bold = true;
     return b;
 }
@@ -531,8 +539,8 @@ void buildLabView(Engine& e, GameObject* body, const GameContent&) {
     image(tapArea, Color(0, 0, 0, 0), Image::Shape::Rect);
     auto* gm = room->addComponent<GameManager>();
     tapArea->addComponent<Button>()->bind("GameManager.TouchScreen", [gm] { gm->TouchScreen(); });
-    label(e, room, "TapHint", "Tap the lab to earn cash", 0.5f, 0.03f, 0, 20, 700, 50, 30,
-          palette::cream.withAlpha(150));
+    label(e, room, "TapHint", tr("lab.tapHint"), at(0.5f, 0.03f).offset(0, 24).size(900, 56), 38,
+          palette::cream);
 
     GameObject* touch = node(e, room, "TouchPoint", 0.5f, 0.56f, 0, 0, 10, 10);
     GameObject* effects = fill(e, room, "Effects");
@@ -555,78 +563,115 @@ void buildTapHint(Engine& e, GameObject* labBody) {
     tg->guide = hint;
 }
 
-void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {
-    const LabShopContent& c = content.lab.idle;
-    GameObject* header = node(e, body, "Totals", 0.5f, 1, 0, -70, 940, 120);
+namespace {
+
+// What tells the two item shops apart on screen.
+// A row's component and, for a row that shows its own name, where that text goes.
+struct ItemRow {
+    LabItemShop* shop;
+    Text** name;
+};
+
+struct ItemShopLook {
+    const char* className;  // the row's class, which names its actions
+    const char* lines[2];   // the totals lines' names
+    Color second;           // colour of the second totals line
+    bool burstInButton;     // the idle burst is the upgrade button's first child; the tap
+                            // burst is the upgrade face's first child
+};
+
+// The header with the totals, the list and its opener, then one row per item. The rows'
+// components come from makeRow; the opener's totals lines are wired by wireTotals.
+void buildItemShop(Engine& e, GameObject* body, const LabShopContent& c, const ItemShopLook& look,
+                   LabItemList* (*makeOpener)(GameObject*, Text*, Text*),
+                   ItemRow (*makeRow)(GameObject*, size_t, const LabShopContent&)) {
+    GameObject* header = node(e, body, "Totals", top.offset(0, -70).size(940, 120));
     image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
-    Text* craft = label(e, header, "CraftPoint", "", 0.5f, 0.5f, 0, 24, 880, 48, 36, palette::gold);
-    Text* cps =
-        label(e, header, "CoinsPerSecond", "", 0.5f, 0.5f, 0, -26, 880, 48, 36, palette::mint);
+    Text* first =
+        label(e, header, look.lines[0], "", center.offset(0, 26).size(880, 50), 36, palette::gold);
+    Text* second =
+        label(e, header, look.lines[1], "", center.offset(0, -26).size(880, 50), 36, look.second);
     GameObject* list = shopList(e, body, 150, c.names.size());
-    auto* opener = list->parent()->addComponent<idleitemsOpener>();
+    LabItemList* opener = makeOpener(list->parent(), first, second);
     opener->_rect = list;
-    opener->_craftpoint = craft;
-    opener->_coinspersecond = cps;
+    opener->rowStep = kShopRowStep;
+    const std::string cls = look.className;
     for (size_t i = 0; i < c.names.size(); ++i) {
         GameObject* row = shopRow(e, list, i);
-        auto* shop = row->addComponent<idleitemShop>();
-        if (i == 0) {
-            shop->starterFiyat = c.starterFiyat;
-            shop->starterCoins = c.starterCoins;
-            shop->starterYaraticilik = c.starterYaraticilik;
+        auto [shop, name] = makeRow(row, i, c);
+        GameObject* upg = nullptr;
+        GameObject* buy = nullptr;
+        if (look.burstInButton) {
+            buy = face(e, row, "Buy");
+            upg = face(e, row, "Upg");
+        } else {
+            upg = face(e, row, "Upg");
+            shop->_upganimEff = upgradeBurst(e, upg, 960, kShopRowHeight)->getComponent<Animator>();
+            buy = face(e, row, "Buy");
         }
-        GameObject* buy = face(e, row, "Buy");
-        GameObject* upg = face(e, row, "Upg");
         shop->_Buy = buy;
         shop->_Upg = upg;
-        shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
-        shop->_SatinalBut->bind("idleitemShop.Satinal", [shop] { shop->Satinal(); });
-        upgradeFace(e, upg, true, &shop->_cashUpgrade, &shop->_birimUpgrade, &shop->_upgKac,
-                    &shop->_UpgBut, "idleitemShop.Upgradeit");
+        shop->_UpgBut =
+            upgradeFace(e, upg, look.burstInButton, &shop->_cashUpgrade, &shop->_birimUpgrade);
+        if (look.burstInButton)
+            shop->_upganimEff =
+                shop->_UpgBut->gameObject().findChild("Effect")->getComponent<Animator>();
         shop->_UpgBut->interactable = false;
-        shop->_UpgBut->bind("idleitemShop.Upgradeit", [shop] { shop->Upgradeit(); });
+        shop->_UpgBut->bind(cls + ".Upgradeit", [shop] { shop->Upgradeit(); });
+        shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
+        shop->_SatinalBut->bind(cls + ".Satinal", [shop] { shop->Satinal(); });
         upg->setActive(false);
-        rowIconAndName(e, row, upg, i, c.names[i], nullptr, &shop->_coinsANDcraft);
+        rowIconAndName(e, row, upg, i, c.names[i], name, &shop->_totals, &shop->_upgKac);
         // Later rows show once the item before them is bought.
         if (i > 0) row->setActive(false);
     }
 }
 
+}  // namespace
+
+void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {
+    static const ItemShopLook look{
+        "idleitemShop", {"CraftPoint", "CoinsPerSecond"}, palette::mint, true};
+    buildItemShop(
+        e, body, content.lab.idle, look,
+        [](GameObject* o, Text* a, Text* b) -> LabItemList* {
+            auto* opener = o->addComponent<idleitemsOpener>();
+            opener->_craftpoint = a;
+            opener->_coinspersecond = b;
+            return opener;
+        },
+        [](GameObject* row, size_t i, const LabShopContent& c) -> ItemRow {
+            auto* shop = row->addComponent<idleitemShop>();
+            if (i == 0) {
+                shop->starterFiyat = c.starterFiyat;
+                shop->starterCoins = c.starterCoins;
+                shop->starterYaraticilik = c.starterYaraticilik;
+            }
+            return {shop, nullptr};  // the idle row's name is fixed
+        });
+}
+
 void buildClickerShop(Engine& e, GameObject* body, const GameContent& content) {
-    const LabShopContent& c = content.lab.tap;
-    GameObject* header = node(e, body, "Totals", 0.5f, 1, 0, -70, 940, 120);
-    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
-    Text* cpt = label(e, header, "CoinPerTap", "", 0.5f, 0.5f, 0, 24, 880, 48, 36, palette::gold);
-    Text* xp = label(e, header, "ExpPerTap", "", 0.5f, 0.5f, 0, -26, 880, 48, 36, palette::sky);
-    GameObject* list = shopList(e, body, 150, c.names.size());
-    auto* opener = list->parent()->addComponent<ClickeritemsOpener>();
-    opener->_rect = list;
-    opener->_coinpertap = cpt;
-    opener->_xpperclick = xp;
-    for (size_t i = 0; i < c.names.size(); ++i) {
-        GameObject* row = shopRow(e, list, i);
-        auto* shop = row->addComponent<ClickeritemShop>();
-        shop->isim = c.names[i];
-        if (i == 0) {
-            shop->starterFiyat = c.starterFiyat;
-            shop->starterCoins = c.starterCoins;
-            shop->starterExp = c.starterExp;
-        }
-        GameObject* upg = face(e, row, "Upg");
-        upgradeBurst(e, upg, 960, kShopRowHeight);
-        GameObject* buy = face(e, row, "Buy");
-        shop->_Buy = buy;
-        shop->_Upg = upg;
-        upgradeFace(e, upg, false, &shop->_cashUpgrade, &shop->_birimUpgrade, &shop->_upgKac,
-                    &shop->_UpgBut, "ClickeritemShop.Upgradeit");
-        shop->_UpgBut->interactable = false;
-        shop->_UpgBut->bind("ClickeritemShop.Upgradeit", [shop] { shop->Upgradeit(); });
-        shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
-        shop->_SatinalBut->bind("ClickeritemShop.Satinal", [shop] { shop->Satinal(); });
-        upg->setActive(false);
-        rowIconAndName(e, row, upg, i, c.names[i], &shop->_isim, &shop->_coinsANDcombat);
-        if (i > 0) row->setActive(false);
-    }
+    static const ItemShopLook look{
+        "ClickeritemShop", {"CoinPerTap", "ExpPerTap"}, palette::sky, false};
+    buildItemShop(
+        e, body, content.lab.tap, look,
+        [](GameObject* o, Text* a, Text* b) -> LabItemList* {
+            auto* opener = o->addComponent<ClickeritemsOpener>();
+            opener->_coinpertap = a;
+            opener->_xpperclick = b;
+            return opener;
+        },
+        [](GameObject* row, size_t i, const LabShopContent& c) -> ItemRow {
+            auto* shop = row->addComponent<ClickeritemShop>();
+            shop->isim = c.names[i];
+            if (i == 0) {
+                shop->starterFiyat = c.starterFiyat;
+                shop->starterCoins = c.starterCoins;
+                shop->starterExp = c.starterExp;
+            }
+            return {shop, &shop->_isim};  // the tap row's name comes from its component
+        });
 }
 
 void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content) {
@@ -635,14 +680,14 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
     image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
     auto* rules = header->addComponent<GenelShoppingRules>();
     deco(e, header, "CashIcon", 0, 0.5f, 60, 0, 60, 60, palette::gold, Image::Shape::Circle);
-    rules->PARA =
-        label(e, header, "Cash", "0", 0, 0.5f, 250, 0, 280, 60, 42, palette::gold, HAlign::Left);
+    rules->PARA = label(e, header, "Cash", "0", left.offset(250, 0).size(280, 60), 42,
+                        palette::gold, HAlign::Left);
     deco(e, header, "CrystalIcon", 0.5f, 0.5f, 120, 0, 50, 50, palette::sky, Image::Shape::Rect)
         ->gameObject()
         .rect()
         .rotation = 45;
-    rules->BTC = label(e, header, "Crystals", "0", 0.5f, 0.5f, 300, 0, 260, 60, 42, palette::sky,
-                       HAlign::Left);
+    rules->BTC = label(e, header, "Crystals", "0", center.offset(300, 0).size(260, 60), 42,
+                       palette::sky, HAlign::Left);
 
     GameObject* view = e.createObject("Cards", body);
     view->rect().stretch(20, 20, 20, 130);
@@ -654,7 +699,9 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
     list->rect().sizeDelta = {0,
                               kCardIntroHeight + static_cast<float>(cards.size()) * kCardStep + 20};
     sv->content = list;
-    view->addComponent<BlueprintContent>()->_rect = list;
+    auto* opener = view->addComponent<BlueprintContent>();
+    opener->_rect = list;
+    opener->cardStep = kCardStep;
 
     // Child 0: the intro banner, so card numbers (sibling positions) start at 1.
     GameObject* intro =
@@ -663,12 +710,10 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
     intro->rect().anchorMax = {1, 1};
     intro->rect().sizeDelta = {-20, kCardIntroHeight - 20};
     image(intro, palette::dusk, Image::Shape::Rounded, 28)->gradientTo = palette::panel;
-    label(e, intro, "Title", "Blueprints", 0.5f, 1, 0, -60, 860, 80, 56, palette::gold)->bold =
-        true;
-    label(e, intro, "Text",
-          "Each blueprint is built once and works for good: bonuses for taps, idle income, "
-          "offices and craft power, and a new piece for your lab.",
-          0.5f, 0.5f, 0, -30, 860, 150, 32);
+    label(e, intro, "Title", tr("blueprint.title"), top.offset(0, -60).size(860, 80), 56,
+          palette::gold)
+        ->bold = true;
+    label(e, intro, "Text", tr("blueprint.intro"), center.offset(0, -36).size(860, 190), 36);
 
     for (size_t i = 0; i < cards.size(); ++i) {
         const BlueprintCard& bc = cards[i];
@@ -698,22 +743,23 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         p->idleCashYuzdeDeger = p->idlecashBool ? bc.value : 0;
         p->clickCashYuzdeDeger = p->clickcashBool ? bc.value : 0;
         p->ofisCashYuzdeDeger = p->ofisCashBool ? bc.value : 0;
-        // Children 0-5: title, subtitle, buy button (price as its child 0), bonus, icon,
-        // bought mark.
-        label(e, card, "Title", "", 0, 0.5f, 295, 26, 290, 50, 36, palette::cream, HAlign::Left)
+        // Title, subtitle, bonus and price: the card reads them by name.
+        label(e, card, "Title", "", left.offset(372, 78).size(440, 56), 40, palette::cream,
+              HAlign::Left)
             ->bold = true;
-        label(e, card, "Subtitle", "", 0, 0.5f, 295, -22, 290, 40, 26,
-              palette::cream.withAlpha(190), HAlign::Left);
-        GameObject* buy = node(e, card, "BuyButton", 1, 0.5f, -130, 0, 230, 96);
+        label(e, card, "Subtitle", "", left.offset(372, 18).size(440, 56), 36, palette::cream,
+              HAlign::Left);
+        GameObject* buy = node(e, card, "BuyButton", right.offset(-140, 0).size(260, 150));
         image(buy, p->minionSayiBool ? palette::sky : palette::mint, Image::Shape::Rounded, 22);
         buy->addComponent<Button>();
-        text(fill(e, buy, "Price", 6), "", 34, palette::ink)->bold = true;
-        std::string bonus;
+        text(fill(e, buy, "Price", 6), "", 40, palette::ink)->bold = true;
+        Caption bonus = "";
         if (p->minionSayiBool)
-            bonus = std::to_string(bc.cristalFiyat) + " crystals, " +
-                    std::to_string(bc.yesilDiamondFiyat) + " of each diamond";
-        label(e, card, "Bonus", bonus, 1, 0.5f, -350, 0, 180, 90, 28, palette::gold);
-        GameObject* icon = node(e, card, "Icon", 0, 0.5f, 80, 0, 130, 130);
+            bonus = tr("blueprint.minionCost",
+                       {std::to_string(bc.cristalFiyat), std::to_string(bc.yesilDiamondFiyat)});
+        label(e, card, "Bonus", bonus, left.offset(372, -66).size(440, 100), 36, palette::gold,
+              HAlign::Left);
+        GameObject* icon = node(e, card, "Icon", left.offset(80, 0).size(130, 130));
         icon->rect().localScale = {0.78f, 0.78f};
         if (p->minionSayiBool) {
             deco(e, icon, "Minion", 0.5f, 0.5f, 0, 0, 90, 110, palette::gold, Image::Shape::Rounded,
@@ -723,10 +769,10 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         } else {
             drawDecoration(e, icon, no);
         }
-        GameObject* mark = node(e, card, "Bought", 1, 0.5f, -130, 0, 230, 96);
+        GameObject* mark = node(e, card, "Bought", right.offset(-140, 0).size(260, 150));
         image(mark, palette::night.withAlpha(230), Image::Shape::Rounded, 22)->border =
             palette::mint;
-        text(fill(e, mark, "Text"), "OWNED", 36, palette::mint)->bold = true;
+        text(fill(e, mark, "Text"), tr("blueprint.owned"), 40, palette::mint)->bold = true;
         mark->setActive(false);
     }
 }

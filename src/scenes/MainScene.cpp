@@ -300,13 +300,15 @@ QuitPrompt* buildQuitPrompt(Engine& e) {
     wi->border = palette::gold;
     wi->borderWidth = 4;
     GameObject* title = node(e, win, "Title", 0.5f, 1, 0, -90, 820, 100);
-    text(title, "Leave the lab?", 60, palette::gold)->bold = true;
+    text(title, tr("quit.title"), 60, palette::gold)->bold = true;
     GameObject* line = node(e, win, "Text", 0.5f, 1, 0, -220, 820, 120);
-    text(line, "Your lab keeps earning while you are away.", 40, palette::cream);
-    Button* stay = button(e, win, "Stay", "Stay", 0.5f, 0, -200, 110, 340, 150, palette::mint);
+    text(line, tr("quit.line"), 40, palette::cream);
+    Button* stay =
+        button(e, win, "Stay", tr("quit.stay"), 0.5f, 0, -200, 110, 340, 150, palette::mint);
     stay->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     stay->bind("QuitPrompt.Stay", [q] { q->Stay(); });
-    Button* quit = button(e, win, "Quit", "Quit", 0.5f, 0, 200, 110, 340, 150, palette::coral);
+    Button* quit =
+        button(e, win, "Quit", tr("quit.quit"), 0.5f, 0, 200, 110, 340, 150, palette::coral);
     quit->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     quit->bind("QuitPrompt.Quit", [q] { q->Quit(); });
     root->addComponent<BackTarget>()->closeButton = &stay->gameObject();

@@ -20,7 +20,7 @@ namespace {
 constexpr float kRowWidth = 900;
 constexpr float kRowHeight = 140;
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, const std::string& s, float ax,
+Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
             float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
             HAlign align = HAlign::Center) {
     return text(node(e, parent, name, ax, ay, x, y, w, h), s, size, c, align);
@@ -55,7 +55,7 @@ Button* darkLabel(Button* b) {
     return b;
 }
 
-Text* notice(Engine& e, GameObject* body, const std::string& name, const std::string& s) {
+Text* notice(Engine& e, GameObject* body, const std::string& name, const Caption& s) {
     GameObject* o = node(e, body, name, 0.5f, 0.5f, 0, 0, 860, 200);
     Text* t = text(o, s, 44, palette::cream);
     t->bold = true;
@@ -77,8 +77,9 @@ std::string scoreServer(const Settings& settings) {
 void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
     GameObject* head = node(e, body, "Header", 0.5f, 1, 0, -35, kRowWidth, 70);
     label(e, head, "Rank", "#", 0, 0.5f, 75, 0, 130, 60, 36, palette::gold);
-    label(e, head, "Name", "Name", 0, 0.5f, 370, 0, 430, 60, 36, palette::gold, HAlign::Left);
-    label(e, head, "Score", "Reputation", 1, 0.5f, -145, 0, 260, 60, 36, palette::gold,
+    label(e, head, "Name", tr("ranks.name"), 0, 0.5f, 370, 0, 430, 60, 36, palette::gold,
+          HAlign::Left);
+    label(e, head, "Score", tr("ranks.reputation"), 1, 0.5f, -145, 0, 260, 60, 36, palette::gold,
           HAlign::Right);
 
     GameObject* view = e.createObject("List", body);
@@ -95,12 +96,11 @@ void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
     lists->rect().stretch();
     auto* list = lists->addComponent<Scrolllist>();
     list->ScrollContain = contain;
-    list->LoadingText = &notice(e, body, "LoadingText", "Loading...")->gameObject();
+    list->LoadingText = &notice(e, body, "LoadingText", tr("common.loading"))->gameObject();
 
     auto* hs = lists->addComponent<HSController>();
-    hs->_NoConnection =
-        &notice(e, body, "NoConnection", "No connection.\nCheck your network.")->gameObject();
-    hs->_NoServer = &notice(e, body, "NoServer", "No score server is set.")->gameObject();
+    hs->_NoConnection = &notice(e, body, "NoConnection", tr("ranks.noConnection"))->gameObject();
+    hs->_NoServer = &notice(e, body, "NoServer", tr("ranks.noServer"))->gameObject();
     std::string base = scoreServer(settings);
     if (!base.empty()) {
         hs->addScoreURL = base + "/ZorvaniCloud/data/addscore.php?";
@@ -135,47 +135,45 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->cloudUrl = settings.get("cloudUrl");
 
     Text* title =
-        label(e, panel, "Title", "Cloud Save", 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
+        label(e, panel, "Title", tr("cloud.title"), 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
     title->bold = true;
     title->outline = palette::ink;
-    label(e, panel, "Hint",
-          "Upload your lab under an id and a 4-character PIN, then load it on any device.", 0.5f, 1,
-          0, -200, 860, 120, 38);
+    label(e, panel, "Hint", tr("cloud.hint"), 0.5f, 1, 0, -200, 860, 120, 38);
 
     auto field = [&](const char* name, const char* caption, const char* hint, float y) {
-        label(e, panel, std::string(name) + "Label", caption, 0.5f, 1, -200, y, 460, 60, 38,
+        label(e, panel, std::string(name) + "Label", tr(caption), 0.5f, 1, -200, y, 460, 60, 38,
               palette::gold, HAlign::Left);
         GameObject* box = node(e, panel, name, 0.5f, 1, 0, y - 110, 860, 144);
         image(box, palette::cream, Image::Shape::Rounded, 24);
         auto* f = box->addComponent<InputField>();
-        f->placeholder = hint;
+        f->placeholder = Caption(tr(hint)).text;
         f->characterLimit = 24;
         return f;
     };
-    z->idarea = field("IdField", "Player id", "your id", -300);
-    z->pinarea = field("PinField", "PIN", "4 characters", -560);
+    z->idarea = field("IdField", "cloud.id", "cloud.idHint", -300);
+    z->pinarea = field("PinField", "cloud.pin", "cloud.pinHint", -560);
     z->pinarea->characterLimit = 8;
 
-    z->savebtn = darkLabel(
-        button(e, panel, "UploadButton", "Upload", 0.5f, 1, -215, -900, 400, 150, palette::mint));
+    z->savebtn = darkLabel(button(e, panel, "UploadButton", tr("cloud.upload"), 0.5f, 1, -215, -900,
+                                  400, 150, palette::mint));
     z->savebtn->bind("ZeltCloudData.Upld", [z] { z->Upld(); });
-    z->loadbtn = darkLabel(button(e, panel, "DownloadButton", "Download", 0.5f, 1, 215, -900, 400,
-                                  150, palette::gold));
+    z->loadbtn = darkLabel(button(e, panel, "DownloadButton", tr("cloud.download"), 0.5f, 1, 215,
+                                  -900, 400, 150, palette::gold));
     z->loadbtn->bind("ZeltCloudData.Downld", [z] { z->Downld(); });
 
     auto status = [&](const char* name, const char* s, Color c) {
-        Text* t = label(e, panel, name, s, 0.5f, 1, 0, -1060, 860, 100, 42, c);
+        Text* t = label(e, panel, name, tr(s), 0.5f, 1, 0, -1060, 860, 100, 42, c);
         t->bold = true;
         t->gameObject().setActive(false);
         return &t->gameObject();
     };
-    z->loading = status("loading", "Working...", palette::cream);
-    z->Saved = status("Saved", "Saved to the cloud!", palette::mint);
-    z->wrong = status("wrong", "Something went wrong. Try again.", palette::coral);
-    z->noServer = status("NoServer", "No cloud server is set.", palette::coral);
+    z->loading = status("loading", "cloud.working", palette::cream);
+    z->Saved = status("Saved", "cloud.saved", palette::mint);
+    z->wrong = status("wrong", "cloud.wrong", palette::coral);
+    z->noServer = status("NoServer", "cloud.noServer", palette::coral);
 
-    Button* back = darkLabel(
-        button(e, panel, "CloseCloud", "Back", 0.5f, 0, 0, 110, 400, 150, palette::coral));
+    Button* back = darkLabel(button(e, panel, "CloseCloud", tr("common.back"), 0.5f, 0, 0, 110, 400,
+                                    150, palette::coral));
     back->bind("MenuSettings.closecloud", [panel] { panel->setActive(false); });
     panel->setActive(false);
     return panel;

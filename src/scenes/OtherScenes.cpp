@@ -18,7 +18,7 @@ Color darkBlend(Color c) {
 }
 
 // A titled screen of its own below the top bar, with a way back to the main scene.
-void buildSideScene(Engine& e, const char* canvasName, const char* title, const char* line,
+void buildSideScene(Engine& e, const char* canvasName, const Caption& title, const Caption& line,
                     const char* icon, Color accent) {
     GameObject* canvas = e.createObject(canvasName);
     canvas->rect().stretch();
@@ -48,7 +48,7 @@ void buildSideScene(Engine& e, const char* canvasName, const char* title, const 
     text(body, line, 44, palette::cream);
 
     Button* back =
-        button(e, canvas, "BackButton", "Back to the lab", 0.5f, 0, 0, 300, 640, 150, accent);
+        button(e, canvas, "BackButton", tr("side.backToLab"), 0.5f, 0, 0, 300, 640, 150, accent);
     Image* bi = back->gameObject().getComponent<Image>();
     bi->radius = 75;
     bi->border = palette::cream;
@@ -86,13 +86,13 @@ void buildStartOverScene(Engine& e) {
 }
 
 void buildCharacterRentScene(Engine& e) {
-    buildSideScene(e, "CharacterRentCanvas", "Hero Rental",
-                   "Heroes for hire gather here between jobs.", "hero", palette::coral);
+    buildSideScene(e, "CharacterRentCanvas", tr("side.heroRental"), tr("side.heroRentalLine"),
+                   "hero", palette::coral);
 }
 
 void buildMinionShopScene(Engine& e) {
-    buildSideScene(e, "MinionShopCanvas", "Minion Shop",
-                   "Minions help your heroes grow in the lab.", "minion", Color::hex(0xFFD84A));
+    buildSideScene(e, "MinionShopCanvas", tr("side.minionShop"), tr("side.minionShopLine"),
+                   "minion", Color::hex(0xFFD84A));
 }
 
 }  // namespace qm

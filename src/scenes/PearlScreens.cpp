@@ -23,15 +23,15 @@ Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, floa
     return img;
 }
 
-Text* label(Engine& e, GameObject* parent, const char* name, const std::string& s, float ax,
-            float ay, float x, float y, float w, float h, float size, Color c,
+Text* label(Engine& e, GameObject* parent, const char* name, const Caption& s, float ax, float ay,
+            float x, float y, float w, float h, float size, Color c,
             HAlign align = HAlign::Center) {
     Text* t = text(node(e, parent, name, ax, ay, x, y, w, h), s, size, c, align);
     t->bold = true;
     return t;
 }
 
-Button* bigButton(Engine& e, GameObject* parent, const char* name, const char* caption, float ax,
+Button* bigButton(Engine& e, GameObject* parent, const char* name, const Caption& caption, float ax,
                   float ay, float x, float y, float w, float h, Color c, Color to) {
     Button* b = button(e, parent, name, caption, ax, ay, x, y, w, h, c);
     Image* img = b->gameObject().getComponent<Image>();
@@ -91,8 +91,8 @@ void card(Engine& e, GameObject* body, const PearlCard& c, size_t i) {
 }
 
 // A panel over the whole pearl screen with a message and its buttons.
-GameObject* overlay(Engine& e, GameObject* root, const char* name, const char* title,
-                    const char* message, Color accent) {
+GameObject* overlay(Engine& e, GameObject* root, const char* name, const Caption& title,
+                    const Caption& message, Color accent) {
     GameObject* o = fill(e, root, name);
     image(o, palette::ink.withAlpha(200), Image::Shape::Rect);  // takes the taps below it
     GameObject* box = node(e, o, "Box", 0.5f, 0.5f, 0, 40, 920, 760);
@@ -127,7 +127,7 @@ void buildPearlShop(Engine& e, GameObject* root, GameObject* body, const GameCon
         label(e, box, "Further", "+0", 0, 0.5f, 70, -50, 150, 70, 48, palette::gold);
     ui->_resettexttoblue = text(node(e, box, "ResetText", 0, 0.5f, 160 + 270, 0, 540, 180), "", 36,
                                 palette::cream, HAlign::Left);
-    Button* reset = bigButton(e, box, "ResetButton", "RESET", 1, 0.5f, -140, 0, 250, 160,
+    Button* reset = bigButton(e, box, "ResetButton", tr("pearl.reset"), 1, 0.5f, -140, 0, 250, 160,
                               palette::gold, Color::hex(0xE8B03A));
     reset->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     reset->bind("PearlShopUi.ResetArea", [ui] { ui->ResetArea(); });
@@ -143,23 +143,20 @@ void buildPearlShop(Engine& e, GameObject* root, GameObject* body, const GameCon
     for (size_t i = 0; i < content.pearls.size(); ++i) card(e, body, content.pearls[i], i);
 
     // Over everything of the screen, the title bar included.
-    GameObject* sure = overlay(e, root, "AreYouSure", "ARE YOU SURE?",
-                               "All your reputation turns into pearls, one for every 14. "
-                               "Cash, offices, heroes and items stay. It costs 1 blue diamond.",
-                               palette::gold);
+    GameObject* sure =
+        overlay(e, root, "AreYouSure", tr("pearl.sureTitle"), tr("pearl.sureText"), palette::gold);
     GameObject* sureBox = sure->findChild("Box");
-    Button* yes = bigButton(e, sureBox, "Yes", "RESET", 0.5f, 0, -200, 130, 340, 160, palette::gold,
-                            Color::hex(0xC98F1E));
+    Button* yes = bigButton(e, sureBox, "Yes", tr("pearl.reset"), 0.5f, 0, -200, 130, 340, 160,
+                            palette::gold, Color::hex(0xC98F1E));
     yes->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     yes->bind("PearlShopUi.AmSure", [ui] { ui->AmSure(); });
-    Button* no = bigButton(e, sureBox, "No", "CANCEL", 0.5f, 0, 200, 130, 340, 160, palette::dusk,
-                           palette::panel);
+    Button* no = bigButton(e, sureBox, "No", tr("common.cancel"), 0.5f, 0, 200, 130, 340, 160,
+                           palette::dusk, palette::panel);
     no->bind("PearlShopUi.Cancel", [sure] { sure->setActive(false); });
     ui->_Areusure = sure;
 
-    GameObject* offline =
-        overlay(e, root, "NeedConnection", "NO CONNECTION",
-                "Connect to the internet to reset your reputation.", palette::coral);
+    GameObject* offline = overlay(e, root, "NeedConnection", tr("pearl.noConnection"),
+                                  tr("pearl.connectText"), palette::coral);
     Button* ok = bigButton(e, offline->findChild("Box"), "Ok", "OK", 0.5f, 0, 0, 130, 340, 160,
                            palette::coral, Color::hex(0xD94A4A));
     ok->bind("PearlShopUi.CloseConnection", [offline] { offline->setActive(false); });
@@ -177,7 +174,7 @@ void buildPearlResetScene(Engine& e) {
     buildIcon(e, shell, "pearl", 0, 0, 300, 0.5f, 0.5f);
     shell->addComponent<Animator>()->setController(
         oneState("PearlSpin", AnimEffect::Pulse, 1.2f, 0.08f));
-    label(e, canvas, "Text", "Turning reputation into pearls...", 0.5f, 0.5f, 0, -180, 960, 100, 52,
+    label(e, canvas, "Text", tr("pearl.turning"), 0.5f, 0.5f, 0, -180, 960, 100, 52,
           palette::cream);
 }
 

@@ -21,7 +21,7 @@ Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, floa
 
 // One reward picture of the popup: a large icon, a "10x" badge where it applies, a caption.
 GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* icon,
-                    const char* badge, const char* caption, Color accent) {
+                    const char* badge, const Caption& caption, Color accent) {
     GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 90, 760, 520);
     Image* bg = deco(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
     bg->border = accent.withAlpha(220);
@@ -66,7 +66,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     Text* wt = text(fill(e, watch, "Text", 10), "WATCH VIDEO", 56, palette::ink);
     wt->bold = true;
     GameObject* wait = fill(e, watch, "Wait", 10);
-    text(wait, "PLEASE WAIT...", 48, palette::ink)->bold = true;
+    text(wait, tr("video.pleaseWait"), 48, palette::ink)->bold = true;
     wait->setActive(false);
     GameObject* later = node(e, buttons, "MaybeLater", 0.5f, 0, 0, 140, 640, 150);
     Image* li = image(later, palette::dusk, Image::Shape::Rounded, 40);
@@ -76,12 +76,11 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     text(fill(e, later, "Text", 10), "MAYBE LATER", 48, palette::cream)->bold = true;
 
     // Children 1 to 5: the picture of each reward, in reward order.
-    picture(e, popup, "OdulBox", "chest", "", "1 Basic Chest", palette::gold);
-    picture(e, popup, "OdulCristal", "crystal", "+10", "10 Crystals", palette::sky);
-    picture(e, popup, "OdulClick10x", "tap", "10x", "Tap cash for 60 s", palette::coral);
-    picture(e, popup, "Odulidle10x", "income", "10x", "Idle cash for 60 s", palette::mint);
-    picture(e, popup, "OdulOfis10x", "office", "10x", "Office income for 60 s",
-            Color::hex(0x8FA8FF));
+    picture(e, popup, "OdulBox", "chest", "", tr("video.basicChest"), palette::gold);
+    picture(e, popup, "OdulCristal", "crystal", "+10", tr("video.crystals"), palette::sky);
+    picture(e, popup, "OdulClick10x", "tap", "10x", tr("video.tapCash"), palette::coral);
+    picture(e, popup, "Odulidle10x", "income", "10x", tr("video.idleCash"), palette::mint);
+    picture(e, popup, "OdulOfis10x", "office", "10x", tr("video.officeCash"), Color::hex(0x8FA8FF));
 
     GameObject* head = node(e, popup, "TitleBar", 0.5f, 0.5f, 0, 490, 900, 140);
     Image* hb = deco(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);

@@ -88,7 +88,7 @@ void buildStartScene(Engine& e) {
     t->bold = true;
     t->outline = palette::ink;
     GameObject* tagline = node(e, canvas, "Tagline", 0.5f, 0.4f, 0, -120, 900, 70);
-    text(tagline, "Heroes, labs and offices", 46, palette::cream);
+    text(tagline, build::tr("start.tagline"), 46, palette::cream);
 
     GameObject* bar = node(e, canvas, "LoadingBar", 0.5f, 0.18f, 0, 0, 700, 40);
     auto* slider = bar->addComponent<Slider>();
@@ -97,7 +97,7 @@ void buildStartScene(Engine& e) {
     auto* loading = bar->addComponent<LoadingBarFill>();
     loading->slider = slider;
     GameObject* loadingText = node(e, canvas, "LoadingText", 0.5f, 0.18f, 0, -60, 700, 60);
-    text(loadingText, "Loading...", 38, palette::cream);
+    text(loadingText, build::tr("common.loading"), 38, palette::cream);
 
     GameObject* version = node(e, canvas, "Version", 0.5f, 0.0f, 0, 60, 900, 50);
     auto* vlabel = text(version, "", 32, palette::cream.withAlpha(170));

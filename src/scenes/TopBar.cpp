@@ -44,7 +44,7 @@ Text* pill(Engine& e, GameObject* parent, const std::string& name, const std::st
     return t;
 }
 
-GameObject* indicator(Engine& e, GameObject* bar, const std::string& name, const std::string& label,
+GameObject* indicator(Engine& e, GameObject* bar, const std::string& name, const Caption& label,
                       float x, Color c) {
     GameObject* chip = node(e, bar, name, 0, 1, x, -231, 196, 44);
     Image* img = deco(chip, c, Image::Shape::Rounded, 22);
@@ -83,7 +83,7 @@ void buildEshop(Engine& e, GameObject* top, TopCanvas* bar) {
     Image* hb = deco(head, Color::hex(0xD9534F), Image::Shape::Rounded, 44);
     hb->gradientTo = Color::hex(0x9B2F4A);
     GameObject* title = fill(e, head, "Title", 10);
-    Text* tt = text(title, "E-SHOP", 60, palette::cream);
+    Text* tt = text(title, tr("eshop.title"), 60, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
 
@@ -173,7 +173,7 @@ GameObject* buildTopBar(Engine& e) {
     lb->border = palette::mint.withAlpha(200);
     lb->borderWidth = 3;
     GameObject* lt = node(e, level, "Value", 0.5f, 1, 0, -34, 260, 56);
-    bar->_level = text(lt, "LEVEL 1", 40, palette::cream);
+    bar->_level = text(lt, tr("top.level", {"1"}), 40, palette::cream);
     bar->_level->bold = true;
     GameObject* expBar = node(e, level, "ExpSlider", 0.5f, 0, 0, 24, 236, 22);
     bar->ExpSlider = expBar->addComponent<Slider>();
@@ -206,8 +206,8 @@ GameObject* buildTopBar(Engine& e) {
     cashFlash->setEnabled(false);
     plus->_Cash = cashFlash;
 
-    Button* shopBtn =
-        button(e, hud, "EShopButton", "SHOP", 1, 1, -20 - 115, -60, 230, 96, Color::hex(0xE0555A));
+    Button* shopBtn = button(e, hud, "EShopButton", tr("top.shop"), 1, 1, -20 - 115, -60, 230, 96,
+                             Color::hex(0xE0555A));
     Image* sb = shopBtn->gameObject().getComponent<Image>();
     sb->gradientTo = Color::hex(0xA83250);
     sb->radius = 48;
@@ -243,11 +243,12 @@ GameObject* buildTopBar(Engine& e) {
     plus->_Crystal = crystalFlash;
 
     // Running power-ups hang just below the bar.
-    bar->_pus1 = indicator(e, hud, "PowerUpIdle", "IDLE x2", 20 + 98, palette::gold);
-    bar->_pus2 = indicator(e, hud, "PowerUpTap", "TAP x2", 230 + 98, palette::coral);
-    bar->_pus3 = indicator(e, hud, "PowerUpOffice", "OFFICE x2", 440 + 98, palette::sky);
-    bar->_pus4 = indicator(e, hud, "PowerUpOrder", "ORDER x2", 650 + 98, palette::mint);
-    bar->_pus5 = indicator(e, hud, "PowerUpLevel", "LEVEL x2", 860 + 98, Color::hex(0xB36AE2));
+    bar->_pus1 = indicator(e, hud, "PowerUpIdle", tr("top.idleX2"), 20 + 98, palette::gold);
+    bar->_pus2 = indicator(e, hud, "PowerUpTap", tr("top.tapX2"), 230 + 98, palette::coral);
+    bar->_pus3 = indicator(e, hud, "PowerUpOffice", tr("top.officeX2"), 440 + 98, palette::sky);
+    bar->_pus4 = indicator(e, hud, "PowerUpOrder", tr("top.orderX2"), 650 + 98, palette::mint);
+    bar->_pus5 =
+        indicator(e, hud, "PowerUpLevel", tr("top.levelX2"), 860 + 98, Color::hex(0xB36AE2));
 
     // The running ten-fold reward, where the reward button stands (never both at once).
     auto* bonuses = top->addComponent<RewardBonuses>();

@@ -37,7 +37,9 @@ void TopAreaText::update(float) {
     if (_SecondlyCash) {
         double v =
             GameManager::_SecondlyHeroCash + GameManager::_SecondlyCash * GameManager::_ClickCount;
-        _SecondlyCash->text = ExtensionMethod::formatStringWithDot(formatNumber(v)) + " coins/s";
+        _SecondlyCash->text =
+            texts_.format(engine(), "top.coinsPerSecond",
+                          {ExtensionMethod::formatStringWithDot(formatNumber(v))});
     }
 }
 

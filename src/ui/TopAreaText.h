@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -22,6 +23,7 @@ public:
     // Cash as "12.34 M" / "1.23 B" / "1.23 T" above a million; up to a million the
     // dot-grouped text (withDots) or the plain decimal text. dotted receives the grouped text.
     static std::string abbreviate(double cash, bool withDots, std::string& dotted);
+    LangOnce texts_;
 };
 
 }  // namespace qm

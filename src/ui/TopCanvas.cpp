@@ -51,7 +51,7 @@ void showIndicator(GameObject* o, int32_t flag) {
 
 void TopCanvas::Stats() {
     using G = GameManager;
-    show(_level, "LEVEL " + std::to_string(G::_Level));
+    show(_level, texts_.format(engine(), "top.level", {std::to_string(G::_Level)}));
     if (G::_Reputation < 1)
         show(_reputation, "0");
     else
@@ -75,9 +75,11 @@ void TopCanvas::Stats() {
     show(_bluedia, std::to_string(Player::maviOz));
     show(_purpledia, std::to_string(Player::morOz));
     show(_cash, ShortScaleString::parseDouble(G::_Para, 3, 1000000));
-    show(_secondlycash, secondlyhesapla > 0
-                            ? ShortScaleString::parseDouble(secondlyhesapla, 3, 1000000) + " /s"
-                            : "0");
+    show(_secondlycash,
+         secondlyhesapla > 0
+             ? texts_.format(engine(), "top.perSecond",
+                             {ShortScaleString::parseDouble(secondlyhesapla, 3, 1000000)})
+             : "0");
 }
 
 void TopCanvas::ExpLevelStaff() {

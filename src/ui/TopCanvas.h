@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -50,6 +51,7 @@ public:
     void ExpLevelStaff();
     void OpenShop();
     void CloseShop();
+    LangOnce texts_;
 };
 
 }  // namespace qm

@@ -355,7 +355,7 @@ SatinAlinanPaketler* card(Engine& e, GameObject* list, int no) {
     GameObject* c = e.createObject("Card" + std::to_string(no), list);
     auto* p = c->addComponent<SatinAlinanPaketler>();
     for (const char* n : {"Title", "Subtitle"}) e.createObject(n, c)->addComponent<Text>();
-    GameObject* buy = e.createObject("Buy", c);
+    GameObject* buy = e.createObject("BuyButton", c);
     buy->addComponent<Button>();
     e.createObject("Price", buy)->addComponent<Text>();
     e.createObject("Bonus", c)->addComponent<Text>();

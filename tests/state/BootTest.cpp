@@ -132,7 +132,9 @@ TEST_F(BootTest, FirstStartValuesArriveInOneCommit) {
     start();
     run(0.5);
     const auto early = committedKeys(dir / "SaveData.es2");
-    EXPECT_EQ(early, (std::vector<std::string>{"Music"}));
+    // Only the settings read on the start screen: the music switch and the language choice
+    // its first table text stored.
+    EXPECT_EQ(early, (std::vector<std::string>{"Dilimiz", "Music"}));
     // Between the two first-start steps (1.01 s and 2.01 s): nothing of them is there yet,
     // so a game killed here starts afresh next time.
     run(1.0);

@@ -25,7 +25,11 @@ std::string DesktopDevice::systemLanguage() const {
     if (!language_.empty()) return languageName(language_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return languageName(v);
+        if (!v || !*v) continue;
+        // "C", "POSIX" and their codeset forms ("C.UTF-8") name no language.
+        const std::string name(v), base = name.substr(0, name.find('.'));
+        if (base == "C" || base == "POSIX") return "English";
+        return languageName(name);
     }
     return "English";
 }
