@@ -36,7 +36,7 @@ void AwayInfo::awake() {
     // Read before the payout check stamps the time again and before the offices catch up
     // (the component sits on the panel's root, which exists active from the start).
     SysTime last = loadDateTime(engine(), "timesaved");
-    awaySeconds = std::chrono::duration<double>(engine().clock().utcNow() - last).count();
+    awaySeconds = elapsedSeconds(last, engine().clock().utcNow(), 1e12);
     bankBefore = OfisBank::CollectedMoney;
 }
 

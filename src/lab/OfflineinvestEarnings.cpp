@@ -34,8 +34,12 @@ Routine OfflineinvestEarnings::Check() {
     co_await wait(0.1);
     OfflineidleEarnings = TotalidleEarnings;
     co_await wait(0.1);
-    currentTime = engine().clock().utcNow() - startTime;
-    TimeSeconds = std::min(static_cast<float>(currentTime.count()), kMaxSeconds);
+    const SysTime now = engine().clock().utcNow();
+    currentTime = now - startTime;
+    // Never negative (a clock moved back pays nothing and counts from now on), never more
+    // than the six paid hours however far the clock jumped.
+    TimeSeconds = static_cast<float>(elapsedSeconds(startTime, now, kMaxSeconds));
+    if (startTime > now) storeUtcNow(engine(), "timesaved");
     co_await wait(0.2);
     if (TimeSeconds > 120) {
         engine().log().write(std::to_string(static_cast<long long>(TimeSeconds)) + " cekildi");

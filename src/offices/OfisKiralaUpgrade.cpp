@@ -527,7 +527,10 @@ void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
         if (kackerevar >= 1 && shownOfficePowerUp != PowerUpTimers::doubleofficeusing) TextCek();
         if (kackerevar >= 1) {
             if (!bankFull()) {
-                OfisBank::CollectedMoney += CashOfisText * kackerevar;
+                // However many cycles a long absence gathered, the bank holds its limit.
+                OfisBank::CollectedMoney =
+                    std::min(OfisBank::CollectedMoney + CashOfisText * kackerevar,
+                             OfisBank::MaxCollectMoney);
                 storeDouble(engine().save(), "TotalCollectedMoney", OfisBank::CollectedMoney);
             }
             if (old10x != RewardBonuses::Ofis10xBonus) {

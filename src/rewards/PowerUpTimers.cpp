@@ -38,8 +38,13 @@ void PowerUpTimers::update(float dt) {
         if (*k.flag != 1) continue;
         // An unreadable start counts as long ago: the power-up ends rather than runs forever.
         auto start = decodeDateTime(s.getString(k.start));
-        const double elapsed =
-            start ? std::chrono::duration<double>(now - *start).count() / 60 : 1e9;
+        // A start in the future (the clock went back) starts the run now, so it lasts at
+        // most its own length and never waits for the clock to catch up.
+        if (start && *start > now) {
+            s.setString(k.start, encodeDateTimeUtc(now));
+            start = now;
+        }
+        const double elapsed = start ? elapsedSeconds(*start, now, 1e12) / 60 : 1e9;
         if (elapsed > minutes[i]) {
             *k.flag = 0;
             s.setInt(k.running, 0);

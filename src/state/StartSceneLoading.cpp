@@ -155,16 +155,19 @@ void StartSceneLoading::LoadGameManager() {
     if (s.exists("TotalMinions")) MinionsManager::MinionsSayisi = s.getInt("TotalMinions");
     G::_Exp = s.getInt("Exp");
     G::_MaxExp = s.getInt("MaxExp");
-    G::_Para = loadDouble(s, "YeniPara");
-    if (G::_Para < 0) {
-        // Cash is never below zero; a save that says so was written by a fault.
-        s.log().write("save store: \"YeniPara\" holds a negative amount; using 0");
-        G::_Para = 0;
-    }
+    // Cash and the incomes are never below zero; a save that says so was written by a
+    // fault, and a negative income would drain the cash every second.
+    auto notNegative = [&s](const char* key) {
+        double v = loadDouble(s, key);
+        if (v >= 0) return v;
+        s.log().write(std::string("save store: \"") + key + "\" holds a negative amount; using 0");
+        return 0.0;
+    };
+    G::_Para = notNegative("YeniPara");
     G::_ClickExp = loadLong(s, "ClickExp");
-    G::_SecondlyCash = loadDouble(s, "SecondlyCash");
-    G::_SecondlyHeroCash = loadDouble(s, "_SecondlyHeroCash");
-    G::ClickerEarnings = loadDouble(s, "ClickerCash");
+    G::_SecondlyCash = notNegative("SecondlyCash");
+    G::_SecondlyHeroCash = notNegative("_SecondlyHeroCash");
+    G::ClickerEarnings = notNegative("ClickerCash");
     G::idleShopNum = s.getInt("idleitemOpenBuy");
     G::clickerShopNum = s.getInt("ClickeritemOpenBuy");
     G::KarakterAktifGuc = s.getInt("KarakterAktifGuc");
@@ -188,6 +191,13 @@ void StartSceneLoading::LoadGameManager() {
     OfisBank::CollectedMoney = loadDouble(s, "TotalCollectedMoney");
     OfisBank::MaxCollectMoney = loadDouble(s, "MaxCollectedMoney");
     OfisBank::UpgradeCash = loadDouble(s, "OfisBankUpgradeCash");
+    if (OfisBank::CollectedMoney > OfisBank::MaxCollectMoney) {
+        s.log().write("save store: the office bank holds " +
+                      encodeDouble(OfisBank::CollectedMoney) + ", above its limit " +
+                      encodeDouble(OfisBank::MaxCollectMoney) + "; cut to the limit");
+        OfisBank::CollectedMoney = OfisBank::MaxCollectMoney;
+        storeDouble(s, "TotalCollectedMoney", OfisBank::CollectedMoney);
+    }
     G::SonrakiHeroFiyati = loadDouble(s, "SonrakiHeroFiyati");
     G::feedlendi = s.getInt("Feedlendi");
 

@@ -19,13 +19,14 @@ double StoreDailyRewardTimer::secondsLeft() {
     // No stored time (a new game) or an unreadable one: the gift is ready.
     auto next = decodeDateTime(store_.getString(kKey));
     if (!next) return 0;
-    const double left = std::chrono::duration<double>(*next - now).count();
+    // Time still to wait: none once the clock has passed the stored time, however far.
+    const double left = elapsedSeconds(now, *next, 1e12);
     if (left > config_.intervalSeconds) {
         // The clock went back: never ask for more than one interval from now.
         resetNextRewardTime();
         return config_.intervalSeconds;
     }
-    return left > 0 ? left : 0;
+    return left;
 }
 
 bool StoreDailyRewardTimer::canRewardNow() {
