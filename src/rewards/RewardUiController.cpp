@@ -77,8 +77,12 @@ Routine RewardUiController::CRPlayRewardAnim(int32_t rewardValue) {
     while (engine().time() - started < 0.1) {
         if (animatedGiftBox) {
             RectTransform& r = animatedGiftBox->rect();
-            r.rotation = rnd.range(-10.0f, 10.0f);
-            r.localScale = {rnd.range(1.5f, 2.0f), rnd.range(1.5f, 2.0f)};
+            // Drawn in either case, so reduced motion leaves every later draw the same.
+            const float rot = rnd.range(-10.0f, 10.0f);
+            const Vec2 scale{rnd.range(1.5f, 2.0f), rnd.range(1.5f, 2.0f)};
+            const bool still = engine().display().reduceMotion;
+            r.rotation = still ? 0 : rot;
+            r.localScale = still ? Vec2{1.75f, 1.75f} : scale;
         }
         co_await wait(0.07);
     }
@@ -86,7 +90,9 @@ Routine RewardUiController::CRPlayRewardAnim(int32_t rewardValue) {
     const Vec2 kept = animatedGiftBox ? animatedGiftBox->rect().localScale : Vec2{1, 1};
     while (engine().time() - started < 0.15) {
         const float f = static_cast<float>((engine().time() - started) / 0.2);
-        if (animatedGiftBox) animatedGiftBox->rect().localScale = lerp(kept, Vec2{20, 20}, f);
+        // With reduced motion the box stays its size instead of bursting towards the player.
+        const Vec2 to = engine().display().reduceMotion ? kept : Vec2{20, 20};
+        if (animatedGiftBox) animatedGiftBox->rect().localScale = lerp(kept, to, f);
         co_await nextFrame();
     }
     show(animatedGiftBox, false);
