@@ -43,6 +43,37 @@ TEST_F(SettingsMenu, StoredMusicOffOpensUntickedAndTheMusicStaysSilent) {
     EXPECT_FALSE(SoundManager::instance->musicSource->isPlaying());
 }
 
+TEST_F(SettingsMenu, MusicSwitchedOffStaysSilentThroughARestartAndTheMenuOpening) {
+    open();
+    toggle("MusicTile")->setIsOn(false);
+    host.reset();
+    GameOptions o;
+    o.dataDir = dir;
+    o.configDir = dir;
+    o.clock = *decodeDateTime("2026-01-01T13:00:00Z");
+    std::string error;
+    host = GameHost::create(o, &error);
+    ASSERT_TRUE(host) << error;
+    // Silent in every frame of the boot and of the first frames of the menu.
+    for (int f = 0; f < 7 * 60; ++f) {
+        run(1.0 / 60);
+        if (SoundManager::instance && SoundManager::instance->musicSource) {
+            ASSERT_FALSE(SoundManager::instance->musicSource->isPlaying()) << "frame " << f;
+        }
+    }
+    ASSERT_EQ(e().activeScene(), "Sahne");
+    open();
+    EXPECT_FALSE(toggle("MusicTile")->isOn());
+    for (int f = 0; f < 30; ++f) {
+        run(1.0 / 60);
+        EXPECT_FALSE(SoundManager::instance->musicSource->isPlaying());
+    }
+    EXPECT_EQ(host->save().getInt("Music"), 1);
+    // The source watched above is the one that plays once the box is ticked.
+    toggle("MusicTile")->setIsOn(true);
+    EXPECT_TRUE(SoundManager::instance->musicSource->isPlaying());
+}
+
 TEST_F(SettingsMenu, TheEffectsSwitchSetsTheFlagAndItsKey) {
     open();
     toggle("EffectsTile")->setIsOn(false);
