@@ -236,11 +236,15 @@ std::string readText(const fs::path& p) {
 }
 
 // The multi-key actions the kill test drives: creation, collect, office purchase, staffing,
-// hiring, the bank, item shops bought and upgraded (tapped and held), office upgrades, and a
-// hero rented and upgraded with cash.
+// hiring, the bank, item shops bought and upgraded (tapped and held), office upgrades, a hero
+// rented and upgraded with cash, an epic hero bought, created and upgraded with diamonds, a
+// premium hero rented and upgraded, a rest capsule bought, filled and emptied, a lock opened
+// and a blueprint bought.
 std::string actionScript() {
     std::string s = readText(fs::path(QM_SOURCE_DIR) / "tests/scenarios/hero_first_hero.qms");
+    // A player past the guide: the item shops' upgrade buttons follow the cash only then.
     s += R"(
+set Player.GuideDone 1
 set GameManager._Para 100000000
 frames 1
 tap @BottomButtons.Officess
@@ -266,6 +270,47 @@ tap @BottomButtons.RentHero
 run 1
 tap @HeroRent.UpgradeThis[1]
 tap @HeroRent.SatinAlThis[2]
+run 1
+tap @BottomButtons.Sahne
+run 1
+set KahramanYaratmaEkrani.artici 100000
+run 3
+tap @GameManager.HeroAndGunCollect
+set Player.yesilOz 200
+set Player.maviOz 200
+set GameManager._Crystal 500
+frames 1
+tap @BottomButtons.RentHero
+run 1
+tap @RentHeroTabs.EpicOpen
+run 1
+tap @HeroRentEpic.SatinAlThisYesil
+tap @BottomButtons.Sahne
+run 1
+set KahramanYaratmaEkrani.artici 100000
+run 3
+tap @GameManager.HeroAndGunCollect
+tap @BottomButtons.RentHero
+run 1
+tap @RentHeroTabs.EpicOpen
+run 1
+tap @HeroRentEpic.UpgradeThisYesil
+tap @PremiumHeroRentMavi.RentThis
+tap @PremiumHeroRentMavi.UpgradeThis
+scroll EpicScroll 0 1900
+tap @DinlenmeyeKoy.SatinAl[1]
+tap @DinlenmeyeKoy.HeroEkraniAc[1]
+run 1.5
+tap @HeroDinlenmeUi.Dinlendir[2]
+run 1
+tap @DinlenmeyeKoy.HeroyuCikart[1]
+tap @BottomButtons.Officess
+run 1
+tap @KilitliOfis.SatinAl[1]
+run 1
+tap @BottomButtons.BuyBluePrintPage
+run 1
+tap @SatinAlinanPaketler.SatinAlButton[1]
 run 1
 )";
     return s;
@@ -302,6 +347,19 @@ TEST_F(KillTest, EveryKillLeavesTheSaveOfALineBoundary) {
     ASSERT_TRUE(last.count("KarakterYaratilmis1")) << "the scenario did not run";
     EXPECT_EQ(last.at("KarakterYaratilmis1"), "0:1");
     EXPECT_EQ(last.count("<error>"), 0u);
+    // Every kind of action reached its result, so kills land in each of them.
+    auto got = [&](const std::string& key) {
+        auto it = last.find(key);
+        return it == last.end() ? std::string("none") : it->second;
+    };
+    EXPECT_NE(got("UpgradeKacidleitem0"), "0:1") << "idle item upgrades";
+    EXPECT_EQ(got("KarakterYaratilmis1001"), "0:1") << "epic hero created";
+    EXPECT_EQ(got("HarcananMaviOz"), "0:51") << "premium hero rented (50) and upgraded (1)";
+    EXPECT_EQ(got("PreKarakterGuc1004"), "0:18") << "premium hero upgraded";
+    EXPECT_EQ(got("KapsulSatinalinmisNo0"), "0:1") << "capsule bought";
+    EXPECT_EQ(got("KapsulCalisiyormuNo0"), "0:0") << "capsule filled and emptied";
+    EXPECT_EQ(got("KilitliOfis1"), "0:1") << "lock opened";
+    EXPECT_EQ(got("AlinanEsyaNo1"), "0:1") << "blueprint bought";
 
     std::vector<size_t> targets;
     for (size_t i = 0; i < steps.size(); ++i)
