@@ -42,7 +42,7 @@ void KahramanYaratmaEkrani::ShowHero() {
     if (KarakterArea->childCount() > 0) engine().destroy(KarakterArea->child(0));
     const std::string path =
         "Herolar/karakter" + std::to_string(GameManager::SatinAlinanKarakterNo);
-    GameObject* model = engine().instantiate(path, KarakterArea);
+    GameObject* model = engine().instantiate(path, KarakterArea.get());
     if (!model) return;
     _hero = model;
     // The old scene scaled its 3D model to 0.001; our models are drawn at canvas size.

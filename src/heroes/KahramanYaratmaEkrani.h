@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -25,10 +26,12 @@ public:
     float timer = 0;
     float starttimer = 0;
     GameObject* _hero = nullptr;
-    GameObject* KarakterArea = nullptr;
-    GameObject* _collectButton = nullptr;
-    GameObject* rightLeftButon = nullptr;
-    Animator* _LabsAnims = nullptr;
+    // Parts of the lab beside this screen, not below it: held by handles, so the collect
+    // routine finds them gone rather than freed.
+    Handle<GameObject> KarakterArea;
+    Handle<GameObject> _collectButton;
+    Handle<GameObject> rightLeftButon;
+    Handle<Animator> _LabsAnims;
     bool check1 = false;
     int64_t yuzdebir = 0;
     float clicktimer = 0;
@@ -38,11 +41,11 @@ public:
     Text* _progressText = nullptr;
 
     // What the collect step needs from the lab (the game manager's scene references).
-    GameObject* _CollectAnim = nullptr;
+    Handle<GameObject> _CollectAnim;
     std::shared_ptr<const AnimatorController> _CollectAnimController;
-    Animator* _collectsanims = nullptr;
-    GameObject* _FeedbackUi = nullptr;
-    GameObject* Yerisiklari = nullptr;
+    Handle<Animator> _collectsanims;  // added at run time, removed by LabHeroEnabler
+    Handle<GameObject> _FeedbackUi;
+    Handle<GameObject> Yerisiklari;
 
     // Tap on the lab.
     void ClickYarat();

@@ -16,8 +16,8 @@ void LabHeroEnabler::onEnable() {
     if (!_slider) return;
     KahramanYaratmaEkrani& k = *_slider;
     if (k._collectsanims) {
-        k._collectsanims->gameObject().removeComponent(k._collectsanims);
-        k._collectsanims = nullptr;
+        k._collectsanims->gameObject().removeComponent(k._collectsanims.get());
+        k._collectsanims.reset();
     }
     k.gameObject().setActive(true);
     if (k._LabsAnims) {

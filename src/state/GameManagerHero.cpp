@@ -4,6 +4,7 @@
 #include "heroes/KahramanYaratmaEkrani.h"
 #include "offices/HeroOfisSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "rewards/PearlShopUi.h"
@@ -15,33 +16,43 @@ namespace qm {
 
 namespace {
 
-// Owned by the game manager: hiding the creation screen on the way must not end it.
-Routine afterCollect(KahramanYaratmaEkrani* k) {
-    Animator* lab = k->_LabsAnims;
+// Owned by the game manager: hiding the creation screen on the way must not end it. The
+// screen and the lab's animator belong to other objects, so they are held by handles and read
+// again after every wait: either may be gone by then (a scene load, a reset).
+Routine afterCollect(Handle<KahramanYaratmaEkrani> screen) {
+    KahramanYaratmaEkrani* k = screen.get();
+    if (!k) co_return;
+    Handle<Animator> lab = k->_LabsAnims;
     if (lab) lab->setEnabled(false);
     co_await wait(0.05);
-    Animator* collect = nullptr;
+    if (!(k = screen.get())) co_return;
+    Handle<Animator> collect;
     if (k->_CollectAnim) {
-        collect = k->_CollectAnim->addComponent<Animator>();
-        k->_collectsanims = collect;
-        collect->setController(k->_CollectAnimController);
-        collect->setEnabled(false);
+        Animator* a = k->_CollectAnim->addComponent<Animator>();
+        k->_collectsanims = a;
+        a->setController(k->_CollectAnimController);
+        a->setEnabled(false);
+        collect = a;
     }
     co_await wait(0.05);
+    if (!(k = screen.get())) co_return;
     if (collect) collect->setEnabled(true);
     const int32_t made = GameManager::YaratilanToplamKahraman;
     if (k->_FeedbackUi && (made == 2 || (made == 10 && GameManager::feedlendi == 0)))
         k->_FeedbackUi->setActive(true);
     co_await wait(1.3);
+    if (!(k = screen.get())) co_return;
     if (k->_collectsanims) k->_collectsanims->setEnabled(false);
     if (lab) {
         lab->setEnabled(true);
         lab->setBool("KarakterYaratildi", false);
     }
     co_await wait(0.3);
+    if (!(k = screen.get())) co_return;
     k->gameObject().setActive(false);
     if (lab) lab->setBool("idle2", true);
     co_await wait(2);
+    if (!(k = screen.get())) co_return;
     if (k->KarakterArea && k->KarakterArea->childCount() > 0)
         k->KarakterArea->child(0)->setActive(false);
 }

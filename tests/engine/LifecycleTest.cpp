@@ -2,8 +2,10 @@
 
 #include "FakeServices.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,53 @@ TEST_F(LifecycleTest, RemoveComponentIsDeferredAndSafeTwice) {
     EXPECT_EQ(o->components().size(), 1u);
     e.step(0.016f);
     EXPECT_EQ(take(), (Events{"B.update"}));
+}
+
+// Throws from one lifecycle call.
+class Thrower : public Component {
+public:
+    QM_COMPONENT(Thrower)
+    explicit Thrower(std::string phase) : phase_(std::move(phase)) {}
+    void awake() override { fail("awake"); }
+    void onEnable() override { fail("onEnable"); }
+    void start() override { fail("start"); }
+    void update(float) override { fail("update"); }
+    void onDisable() override { fail("onDisable"); }
+    void onDestroy() override { fail("onDestroy"); }
+
+private:
+    void fail(const char* phase) {
+        if (phase_ == phase) throw std::runtime_error(std::string("bad ") + phase);
+    }
+    std::string phase_;
+};
+
+TEST_F(LifecycleTest, AnExceptionFromAnyLifecycleCallIsLoggedAndTheRestRuns) {
+    for (const char* phase : {"awake", "onEnable", "start", "update", "onDisable", "onDestroy"}) {
+        SCOPED_TRACE(phase);
+        log.clear();
+        GameObject* parent = e.createObject("Panel");
+        GameObject* o = e.createObject("Card", parent);
+        o->addComponent<Thrower>(phase);
+        rec(o, "Beside");
+        rec(e.createObject("Other"), "Other");
+        e.step(0.016f);
+        o->setActive(false);
+        o->setActive(true);
+        e.step(0.016f);
+        e.destroy(parent);
+        e.destroy(e.find("Other"));
+        e.step(0.016f);
+        // The component beside the failing one and the next object got every call.
+        for (const char* who : {"Beside", "Other"})
+            for (const char* call : {"awake", "enable", "start", "update", "destroy"})
+                EXPECT_NE(std::find(ev.begin(), ev.end(), std::string(who) + "." + call), ev.end())
+                    << who << "." << call;
+        take();
+        EXPECT_TRUE(
+            log.contains(std::string(phase) + " of Thrower on Panel/Card failed: bad " + phase))
+            << (log.lines().empty() ? "" : log.lines().back());
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "FakeServices.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/headless/RecordingAudio.h"
@@ -159,6 +161,46 @@ TEST_F(UiInputTest, ImageWithoutRaycastLetsThePressThrough) {
     glow->addComponent<Image>()->setRaycast(false);
     tap({540, 960});
     EXPECT_EQ(clicks, 1);
+}
+
+// The pressed button is destroyed while the finger is down and a new button is made in its
+// place, possibly at its very address: lifting the finger must not click the newcomer.
+TEST_F(UiInputTest, AButtonMadeWhereAPressedOneWasDestroyedIsNotClickedByTheRelease) {
+    int oldClicks = 0, newClicks = 0;
+    GameObject* old = button("Old", canvas, {540, 960}, &oldClicks);
+    const void* address = old;
+    e.queuePointer({Engine::PointerKind::Down, {540, 960}});
+    e.step(0.016f);
+    ASSERT_TRUE(old->getComponent<Button>()->pressed);
+    e.destroy(old);
+    e.step(0.016f);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 32; ++i) {
+        made.push_back(button("New", canvas, {540, 960}, &newClicks));
+        if (made.back() == address) break;
+    }
+    e.queuePointer({Engine::PointerKind::Up, {540, 960}});
+    e.step(0.016f);
+    EXPECT_EQ(oldClicks, 0);
+    EXPECT_EQ(newClicks, 0) << (made.back() == address ? "same address" : "other address");
+    tap({540, 960});
+    EXPECT_EQ(newClicks, 1) << "a fresh press still clicks";
+}
+
+// A listener that throws is logged with its action and object; the ones after it and the
+// rest of the frame still run.
+TEST_F(UiInputTest, AThrowingListenerIsLoggedAndTheNextStillRuns) {
+    int clicks = 0;
+    GameObject* b = button("SatinAl", canvas, {540, 960}, &clicks);
+    Button* btn = b->getComponent<Button>();
+    auto after = btn->listeners();
+    btn->setListeners({{"Shop.Buy", [] { throw std::runtime_error("no stock"); }}});
+    for (auto& l : after) btn->bind(l.action, l.fn);
+    tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.contains("listener \"Shop.Buy\" of Button on Canvas/SatinAl failed: no stock"));
+    tap({540, 960});
+    EXPECT_EQ(clicks, 2);
 }
 
 class UiInputScrollTest : public UiInputTest {

@@ -4,7 +4,9 @@
 #include "heroes/KahramanYaratmaEkrani.h"
 #include "heroes/MinionsManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/store/SaveStore.h"
+#include "platform/ui/Animator.h"
 #include "rewards/PearlShopUi.h"
 #include "rewards/SkillSystem.h"
 #include "state/GameManager.h"
@@ -101,6 +103,36 @@ TEST_F(HeroCreation, TapsFillTheBarThenCollectCreatesTheHero) {
     EXPECT_FALSE(Find("KarakterCalisma")->activeSelf());
     EXPECT_FALSE(Find("FeedbackUi")->activeSelf()) << "first hero: no rating prompt";
 }
+
+// The collect animation is a routine of the game manager that works on the creation screen
+// and the lab's animator for 3.7 s. Either may be destroyed during one of its waits (a
+// reset, a scene load): it stops there, touching neither (the sanitizer build checks it).
+class CollectMidWait : public HeroCreation, public ::testing::WithParamInterface<bool> {};
+TEST_P(CollectMidWait, TheCollectAnimationStopsWhenItsTargetIsDestroyedMidWait) {
+    const bool screenGoes = GetParam();  // else the lab's animator goes
+    Boot([] { Player::GenelYaraticilik = 1; });
+    RentHeroOne();
+    FillBar();
+    KahramanYaratmaEkrani* k = screen();
+    Handle<Animator> lab = k->_LabsAnims;
+    ASSERT_TRUE(lab);
+    ASSERT_TRUE(Tap("GameManager.HeroAndGunCollect"));
+    Run(0.5);  // inside the 1.3 s wait
+    GameObject* doomed = screenGoes ? &k->gameObject() : &lab->gameObject();
+    Handle<GameObject> gone = doomed;
+    e().destroy(doomed);
+    Frames(1);
+    ASSERT_FALSE(gone);
+    if (!screenGoes) {
+        ASSERT_FALSE(lab);
+    }
+    Run(4);  // the rest of the routine's waits
+    EXPECT_EQ(G::YaratilanToplamKahraman, 1);
+    if (!screenGoes) {
+        EXPECT_FALSE(screen()->gameObject().activeSelf()) << "ran to its end";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Heroes, CollectMidWait, ::testing::Bool());
 
 struct FeedbackCase {
     int madeBefore;

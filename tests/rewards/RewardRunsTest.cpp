@@ -125,7 +125,7 @@ expect interactable:PowerUps/Body/PowerUp3/UseButton == false
     EXPECT_EQ(second.rc, 0) << second.out;
 }
 
-// The basic chest of a new game at cash 0 and level 1 pays 10,000 in cash (seed 4 draws
+// The basic chest of a new game at cash 0 and level 1 pays 10,000 in cash (seed 2 draws
 // the cash reward). Killed before, during or after the reward routine's 3 s, the chest's
 // reward reaches the player exactly once and its count stays lowered.
 TEST_F(RewardRuns, AChestOpeningKilledAtAnyMomentPaysItsRewardExactlyOnce) {
@@ -149,7 +149,7 @@ set Player.normalKutu 1
 set key:BCboxNum 1
 run 0.1
 tap @LeftAreaStas.OpenBasic
-seed 4
+seed 2
 tap @BasicChestOpening.OpenChest
 run )" + std::to_string(c.after) + R"(
 print key:BCboxNum

@@ -17,7 +17,12 @@
 //                without resuming.
 // 6. onDestroy() when its object is destroyed; destruction takes effect at the end of the
 //                frame in which destroy() was called.
+// An exception escaping any of these, a routine or a listener run through guarded() is
+// logged with the component's class and path; the game goes on.
+#include <cstdint>
+#include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,7 +36,7 @@ struct RoutineEntry;
 
 class Component {
 public:
-    virtual ~Component() = default;
+    virtual ~Component();
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -61,14 +66,34 @@ public:
     void startRoutine(Routine r);
     void stopAllRoutines();
 
+    // This component's handle slot (platform/engine/Handle.h), opened on first use.
+    uint32_t handleSlot();
+
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+
+    // Runs fn (a listener, a lifecycle call); an exception is logged as
+    // "<what> of <Class> on <path> failed: <reason>" and goes no further. False when it threw.
+    template <class F>
+    bool guarded(std::string_view what, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& ex) {
+            logFailure(what, ex.what());
+        } catch (...) {
+            logFailure(what, nullptr);
+        }
+        return false;
+    }
+    void logFailure(std::string_view what, const char* reason) const;
 
 private:
     friend class GameObject;
     friend class Engine;
     GameObject* object_ = nullptr;
     Engine* engine_ = nullptr;
+    uint32_t slot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -43,8 +43,7 @@ Engine::BuildScope::~BuildScope() {
     for (size_t i = 0; i < e_.pendingAwake_.size(); ++i) {
         Component* c = e_.pendingAwake_[i];
         if (c->destroyed_ || c->awoken_ || !c->object_->activeInHierarchy()) continue;
-        c->awoken_ = true;
-        c->awake();
+        e_.awaken(c);
         if (c->enabled_ && c->object_->activeInHierarchy()) e_.enableComponent(c);
     }
     e_.pendingAwake_.clear();
@@ -56,15 +55,19 @@ void Engine::componentAttached(Component* c) {
         return;
     }
     if (!c->object_->activeInHierarchy()) return;
-    c->awoken_ = true;
-    c->awake();
+    awaken(c);
     if (c->enabled_ && c->object_->activeInHierarchy() && !c->destroyed_) enableComponent(c);
+}
+
+void Engine::awaken(Component* c) {
+    c->awoken_ = true;
+    c->guarded("awake", [c] { c->awake(); });
 }
 
 void Engine::enableComponent(Component* c) {
     if (c->enabledCalled_ || c->destroyed_) return;
     c->enabledCalled_ = true;
-    c->onEnable();
+    c->guarded("onEnable", [c] { c->onEnable(); });
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.push_back(c);
@@ -75,7 +78,7 @@ void Engine::disableComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
     stopRoutines(*c);
-    c->onDisable();
+    c->guarded("onDisable", [c] { c->onDisable(); });
 }
 
 GameObject* Engine::createObject(std::string name, GameObject* parent) {
@@ -108,7 +111,7 @@ void Engine::destroyComponents(GameObject& o) {
         if (c->destroyed_) continue;
         disableComponent(c.get());
         stopRoutines(*c);
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) c->guarded("onDestroy", [&c] { c->onDestroy(); });
         c->destroyed_ = true;
     }
     for (auto& ch : o.children_) destroyComponents(*ch);
@@ -140,7 +143,7 @@ void Engine::reap() {
         if (c->destroyed_) continue;
         disableComponent(c);
         stopRoutines(*c);
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) c->guarded("onDestroy", [c] { c->onDestroy(); });
         c->destroyed_ = true;
     }
     for (Component* c : pendingRemove_) {
@@ -483,11 +486,7 @@ void Engine::step(float dt) {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        try {
-            c->start();
-        } catch (const std::exception& ex) {
-            log().write(std::string("start of ") + c->typeName() + " failed: " + ex.what());
-        }
+        c->guarded("start", [c] { c->start(); });
     }
 
     // 3. Frame steps, over a snapshot: objects made during the frame step next frame.
@@ -502,12 +501,7 @@ void Engine::step(float dt) {
         if (!c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_)
             continue;
         ++lastUpdates_;
-        try {
-            c->update(dt);
-        } catch (const std::exception& ex) {
-            log().write(std::string("update of ") + c->typeName() + " on " + c->object_->path() +
-                        " failed: " + ex.what());
-        }
+        c->guarded("update", [c, dt] { c->update(dt); });
     }
 
     // 4. Routines.

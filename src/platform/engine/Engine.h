@@ -200,6 +200,7 @@ private:
     friend class Component;
 
     void componentAttached(Component* c);
+    void awaken(Component* c);  // awake(), once
     void enableComponent(Component* c);
     void disableComponent(Component* c);
     void resumeRoutine(RoutineEntry& e);

@@ -11,14 +11,14 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-    if (self_) *self_ = nullptr;
+    HandleSlots::close(slot_);
     children_.clear();
     components_.clear();
 }
 
-GameObject::Ref GameObject::ref() {
-    if (!self_) self_ = std::make_shared<GameObject*>(this);
-    return Ref(self_);
+uint32_t GameObject::handleSlot() {
+    if (!slot_) slot_ = HandleSlots::open(this);
+    return slot_;
 }
 
 void GameObject::refreshHierarchy() {
@@ -56,10 +56,7 @@ void GameObject::propagateActive(bool was, bool now) {
         if (now) {
             // Components made inside a build scope wait for its flush; older ones enable now.
             if (engine_->buildDepth_ > 0 && !c->awoken_) continue;
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->awake();
-            }
+            if (!c->awoken_) engine_->awaken(c);
             if (c->enabled_ && activeInHierarchy()) engine_->enableComponent(c);
         } else {
             engine_->disableComponent(c);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/RectTransform.h"
 
 namespace qm {
@@ -108,19 +109,11 @@ public:
     void markDontDestroyOnLoad();
     const std::string& scene() const { return scene_; }
     bool pendingDestroy() const { return pendingDestroy_; }
-    // A reference that reads nullptr once this object is gone.
-    class Ref {
-    public:
-        Ref() = default;
-        GameObject* get() const { return cell_ ? *cell_ : nullptr; }
-        explicit operator bool() const { return get() != nullptr; }
-
-    private:
-        friend class GameObject;
-        explicit Ref(std::shared_ptr<GameObject*> cell) : cell_(std::move(cell)) {}
-        std::shared_ptr<GameObject*> cell_;
-    };
-    Ref ref();
+    // A reference that reads nullptr once this object is gone (platform/engine/Handle.h).
+    using Ref = Handle<GameObject>;
+    Ref ref() { return Ref(this); }
+    // This object's handle slot, opened on first use.
+    uint32_t handleSlot();
 
     // Set by widgets: takes pointer events, clips its children to its rect (scroll views).
     bool raycastTarget = false;
@@ -162,7 +155,7 @@ private:
     bool activeInHierarchy_ = true;
     mutable bool placed_ = false;
     mutable Placement placement_;
-    std::shared_ptr<GameObject*> self_;
+    uint32_t slot_ = 0;  // handle slot, 0 until a handle is made
     bool persistent_ = false;
     bool pendingDestroy_ = false;
     GameObject* parent_ = nullptr;

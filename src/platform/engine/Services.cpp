@@ -29,15 +29,23 @@ int SystemClock::localOffsetSeconds() const {
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
-    std::uniform_int_distribution<int> d(min, max - 1);
-    return d(gen_);
+    const uint64_t span = uint64_t(int64_t(max) - int64_t(min));
+    // Draws below the largest multiple of span are taken, the rest drawn again, so every
+    // value is equally likely (at most half of the draws are ever refused).
+    const uint64_t refused = (0 - span) % span;  // 2^64 mod span
+    uint64_t x = gen_();
+    while (x < refused) x = gen_();
+    return int(int64_t(min) + int64_t(x % span));
 }
 
 float Random::range(float min, float max) {
     if (max <= min) return min;
-    // nextafter makes the upper bound reachable: the game's float ranges are inclusive.
-    std::uniform_real_distribution<float> d(min, std::nextafter(max, max + 1.0f));
-    return std::min(d(gen_), max);
+    // 24 bits, one float mantissa: k / (2^24 - 1) reaches both 0 and 1 exactly, as the
+    // game's inclusive float ranges need.
+    const double k = double(gen_() >> 40);
+    const double u = k / double((uint64_t(1) << 24) - 1);
+    const double v = double(min) + (double(max) - double(min)) * u;
+    return std::clamp(float(v), min, max);
 }
 
 }  // namespace qm

@@ -100,11 +100,16 @@ private:
     int offset_;
 };
 
-// Seeded random source with the two range conventions the game relies on.
+// Seeded random source with the two range conventions the game relies on. The generator
+// (64-bit Mersenne Twister) is fixed by the C++ standard, the distributions are not, so the
+// ranges are drawn here rather than by std::uniform_*_distribution: a seed gives the same
+// draws on every standard library.
 class Random {
 public:
     explicit Random(uint64_t seed = 1) : gen_(seed) {}
     void reseed(uint64_t seed) { gen_.seed(seed); }
+    // The next raw 64-bit draw.
+    uint64_t next() { return gen_(); }
     // Integer in [min, max): the upper bound is exclusive. min when max <= min.
     int range(int min, int max);
     // Float in [min, max]: both bounds included.

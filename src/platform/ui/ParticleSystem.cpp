@@ -8,19 +8,19 @@ namespace qm {
 
 void ParticleSystem::spawn() {
     if (particles_.size() >= maxParticles) return;
-    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    auto u = [this] { return rng_.range(-1.0f, 1.0f); };
     Particle p;
     const RectTransform& r = gameObject().rect();
     if (fromBottom) {
-        p.pos = {u(rng_) * r.sizeDelta.x / 2, -r.sizeDelta.y / 2};
-        p.vel = {u(rng_) * speed * 0.2f, speed * (0.6f + 0.4f * std::fabs(u(rng_)))};
+        p.pos = {u() * r.sizeDelta.x / 2, -r.sizeDelta.y / 2};
+        p.vel = {u() * speed * 0.2f, speed * (0.6f + 0.4f * std::fabs(u()))};
     } else {
-        float a = u(rng_) * 3.14159265f;
-        float s = speed * (0.5f + 0.5f * std::fabs(u(rng_)));
+        float a = u() * 3.14159265f;
+        float s = speed * (0.5f + 0.5f * std::fabs(u()));
         p.vel = {std::cos(a) * s, std::sin(a) * s};
     }
-    p.maxLife = lifetime * (0.7f + 0.3f * std::fabs(u(rng_)));
-    p.size = size * (0.6f + 0.4f * std::fabs(u(rng_)));
+    p.maxLife = lifetime * (0.7f + 0.3f * std::fabs(u()));
+    p.size = size * (0.6f + 0.4f * std::fabs(u()));
     particles_.push_back(p);
 }
 

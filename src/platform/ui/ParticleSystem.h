@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Services.h"
 #include "platform/ui/Color.h"
 
 namespace qm {
@@ -39,7 +39,7 @@ private:
     void spawn();
     std::vector<Particle> particles_;
     float carry_ = 0;
-    std::mt19937 rng_{12345};
+    Random rng_{12345};
 };
 
 }  // namespace qm

@@ -14,11 +14,11 @@ public:
     std::vector<std::function<void()>> onUp;
     void down() {
         auto c = onDown;
-        for (auto& f : c) f();
+        for (auto& f : c) guarded("pointer-down listener", f);
     }
     void up() {
         auto c = onUp;
-        for (auto& f : c) f();
+        for (auto& f : c) guarded("pointer-up listener", f);
     }
 };
 

@@ -15,7 +15,7 @@ public:
     void setIsOn(bool on) {
         if (on == on_) return;
         on_ = on;
-        if (onValueChanged) onValueChanged(on_);
+        if (onValueChanged) guarded("value listener", [this] { onValueChanged(on_); });
     }
     void setIsOnWithoutNotify(bool on) { on_ = on; }
 

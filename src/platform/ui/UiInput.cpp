@@ -29,12 +29,6 @@ void unfocusAll(Engine& e, InputField* keep) {
             }
     });
 }
-// The object held since pointer-down may have been destroyed in a later frame.
-bool inTree(const Engine& e, const GameObject* o) {
-    bool found = false;
-    if (o) e.forEach([&](GameObject& x) { found = found || &x == o; });
-    return found;
-}
 }  // namespace
 
 GameObject* UiInput::controlOf(GameObject* hit) {
@@ -77,8 +71,9 @@ void UiInput::release(GameObject& t, bool click) {
 }
 
 void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
-    if (pressed_ && !inTree(e, pressed_)) pressed_ = nullptr;
-    if (scroll_ && !inTree(e, scroll_)) scroll_ = nullptr;
+    // The objects held since pointer-down read nullptr if they were destroyed since.
+    GameObject* pressed = pressed_.get();
+    GameObject* scroll = scroll_.get();
     switch (ev.kind) {
         case Engine::PointerKind::Down: {
             // An open drop-down list takes the press: an option is chosen, or it closes.
@@ -98,55 +93,57 @@ void UiInput::deliver(Engine& e, const Engine::PointerEvent& ev) {
             dragging_ = false;
             downPos_ = lastPos_ = ev.pos;
             GameObject* hit = e.hitTest(ev.pos);
-            pressed_ = controlOf(hit);
-            scroll_ = nullptr;
+            pressed = controlOf(hit);
+            scroll = nullptr;
             for (GameObject* o = hit; o; o = o->parent())
                 if (o->getComponent<ScrollView>()) {
-                    scroll_ = o;
+                    scroll = o;
                     break;
                 }
-            if (!pressed_) unfocusAll(e, nullptr);
-            if (pressed_ && !press(*pressed_)) pressed_ = nullptr;
-            if (pressed_)
-                if (auto* s = pressed_->getComponent<Slider>()) {
-                    Rect r = pressed_->worldRect();
+            if (!pressed) unfocusAll(e, nullptr);
+            if (pressed && !press(*pressed)) pressed = nullptr;
+            if (pressed)
+                if (auto* s = pressed->getComponent<Slider>()) {
+                    Rect r = pressed->worldRect();
                     if (r.w > 0)
                         s->setValue(s->minValue() +
                                     (ev.pos.x - r.x) / r.w * (s->maxValue() - s->minValue()));
                 }
+            pressed_ = pressed;
+            scroll_ = scroll;
             break;
         }
         case Engine::PointerKind::Move: {
             if (!down_) break;
             Vec2 d = ev.pos - lastPos_;
             lastPos_ = ev.pos;
-            if (pressed_)
-                if (auto* s = pressed_->getComponent<Slider>()) {
-                    Rect r = pressed_->worldRect();
+            if (pressed)
+                if (auto* s = pressed->getComponent<Slider>()) {
+                    Rect r = pressed->worldRect();
                     if (r.w > 0)
                         s->setValue(s->minValue() +
                                     (ev.pos.x - r.x) / r.w * (s->maxValue() - s->minValue()));
                     break;
                 }
             Vec2 total = ev.pos - downPos_;
-            if (scroll_ && !dragging_ && std::hypot(total.x, total.y) > 24) {
+            if (scroll && !dragging_ && std::hypot(total.x, total.y) > 24) {
                 dragging_ = true;
-                if (pressed_) release(*pressed_, false);  // a drag is not a click
-                pressed_ = nullptr;
+                if (pressed) release(*pressed, false);  // a drag is not a click
+                pressed_.reset();
             }
-            if (dragging_ && scroll_)
-                if (auto* sv = scroll_->getComponent<ScrollView>()) sv->scrollBy(-d.x, d.y);
+            if (dragging_ && scroll)
+                if (auto* sv = scroll->getComponent<ScrollView>()) sv->scrollBy(-d.x, d.y);
             break;
         }
         case Engine::PointerKind::Up: {
             down_ = false;
-            if (pressed_) {
-                GameObject* hit = controlOf(e.hitTest(ev.pos));
-                release(*pressed_, hit == pressed_);
-            }
-            pressed_ = nullptr;
-            scroll_ = nullptr;
+            pressed_.reset();
+            scroll_.reset();
             dragging_ = false;
+            if (pressed) {
+                GameObject* hit = controlOf(e.hitTest(ev.pos));
+                release(*pressed, hit == pressed);
+            }
             break;
         }
         case Engine::PointerKind::Wheel: {

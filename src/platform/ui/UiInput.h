@@ -21,8 +21,9 @@ public:
     static bool usable(GameObject& target);
 
 private:
-    GameObject* pressed_ = nullptr;
-    GameObject* scroll_ = nullptr;
+    // Held from pointer-down to pointer-up, across frames in which they may be destroyed.
+    Handle<GameObject> pressed_;
+    Handle<GameObject> scroll_;
     Vec2 downPos_{}, lastPos_{};
     bool dragging_ = false;
     bool down_ = false;
