@@ -131,6 +131,7 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     ho.totalTimeoutMs = static_cast<long>(totalMs);
     ho.maxResponseBytes = static_cast<size_t>(maxBytes);
     Lang::useTables(h->content_.lang);
+    Lang::currentLang.reset();  // an earlier game of this process chose its own table
     if (!errors.empty()) {
         std::string all;
         for (auto& e : errors) all += e + "\n";

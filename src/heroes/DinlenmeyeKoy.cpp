@@ -1,5 +1,7 @@
 #include "heroes/DinlenmeyeKoy.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/DinlenmeStat.h"
 #include "heroes/Gems.h"
 #include "platform/engine/Engine.h"
@@ -28,8 +30,8 @@ void DinlenmeyeKoy::start() {
     satinalinmis = s.getInt(key("KapsulSatinalinmisNo"));
     if (_fiyattext) _fiyattext->text = std::to_string(DiamondFiyat);
     if (_kazancText)
-        _kazancText->text = "+" + std::to_string(KapsulKacVeriyor) + " CRYSTAL / " +
-                            std::to_string(KapsulSaniyesi) + " s";
+        _kazancText->text = say(engine(), "hero.CapsuleEarns",
+                                {std::to_string(KapsulKacVeriyor), std::to_string(KapsulSaniyesi)});
     if (satinalinmis != 1) {
         if (SatisArea) SatisArea->setActive(true);
         if (NormalArea) NormalArea->setActive(false);

@@ -1,5 +1,7 @@
 #include "heroes/HeroDinlenmeUi.h"
 
+#include "locale/LangSay.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -39,7 +41,10 @@ void HeroDinlenmeUi::Check() {
     const bool resting = s.getInt("KarakterDinleniyorMu" + n) == 1;
     musait = KarakterNo != 0 && !working && !resting;
     if (_isim) _isim->text = s.getString("KarakterismiNum" + n);
-    if (_durum) _durum->text = resting ? "Resting" : working ? "In an office" : "Rest";
+    if (_durum)
+        _durum->text = say(engine(), resting   ? "office.Resting"
+                                     : working ? "hero.InOffice"
+                                               : "hero.Rest");
     if (_sec) _sec->interactable = musait;
 }
 

@@ -1,5 +1,7 @@
 #include "heroes/HeroRent.h"
 
+#include "locale/LangSay.h"
+
 #include <functional>
 
 #include "heroes/HeroSound.h"
@@ -76,13 +78,15 @@ void HeroRent::LoadState() {
 
 Routine HeroRent::StartLoad() {
     GameObject& card = gameObject();
-    if (satinAlbtn && satinAlbtn->gameObject().child(0))
-        _Satinalmafiyati = satinAlbtn->gameObject().child(0)->getComponent<Text>();
-    if (GameObject* a = card.child(5))
-        if (GameObject* b = a->child(1))
-            if (GameObject* c = b->child(0)) _Heroidlex = c->getComponent<Text>();
+    // Parts by name; a builder may have wired them already.
+    if (!_Satinalmafiyati && satinAlbtn)
+        if (GameObject* t = satinAlbtn->gameObject().findChild("Text"))
+            _Satinalmafiyati = t->getComponent<Text>();
+    if (!_Heroidlex)
+        if (GameObject* t = card.findPath("Kazanc/Deger/Yazi"))
+            _Heroidlex = t->getComponent<Text>();
     _anim = card.getComponent<Animator>();
-    ClosedNow = card.child(9);
+    if (!ClosedNow) ClosedNow = card.findChild("ClosedNow");
     GameManager::SatinAlinanKarakterNo = engine().save().getInt("SatinAlinanKarakter");
     // Cards load one after another, not all in one frame.
     co_await wait(KarakterNo * 0.02);
@@ -125,8 +129,8 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
     co_await wait(KarakterNo * 0.002);
     GameObject& card = gameObject();
     auto showParts = [&](bool on) {
-        for (size_t i : {0u, 1u, 4u})
-            if (GameObject* c = card.child(i)) c->setActive(on);
+        for (const char* part : {"Cerceve", "Resim", "Isim"})
+            if (GameObject* c = card.findChild(part)) c->setActive(on);
     };
     if (_Onceki && _Onceki->yaratildimi) {
         kapaliyiz = false;
@@ -142,7 +146,7 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
     }
     if (KarakterNo == GameManager::YaratilanToplamKahraman ||
         (restoreCreated && yaratildimi && siyahlandim)) {
-        if (GameObject* c = card.child(1)) c->setActive(true);
+        if (GameObject* c = card.findChild("Resim")) c->setActive(true);
         Whiten();
     }
     inView_ = -1;  // the viewport rule decides the picture again
@@ -173,11 +177,11 @@ void HeroRent::PriceText() {
 }
 
 void HeroRent::Texts() {
-    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
     if (_isim) _isim->text = isim;
     if (_upgradeText) _upgradeText->text = "$" + shortScale(upgradeCashKac);
     if (_Heroidlex) _Heroidlex->text = "+ " + shortScale(AktifKazanci) + "%";
-    if (_hizText) _hizText->text = "SPEED " + std::to_string(hiz);
+    if (_hizText) _hizText->text = say(engine(), "hero.Speed", {std::to_string(hiz)});
     shownPrice_ = -1;
     PriceText();
 }
@@ -228,7 +232,7 @@ void HeroRent::SatinAlThis() {
         }
     }
     if (_isim) _isim->text = isim;
-    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
     playHeroClip(engine(), &AudioManager::HeroAl);
 }
 
@@ -291,7 +295,7 @@ void HeroRent::ViewportCheck() {
         (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
     if (in == inView_) return;
     inView_ = in;
-    GameObject* picture = gameObject().child(1);
+    GameObject* picture = gameObject().findChild("Resim");
     if (kapaliyiz || !picture) return;
     if (in) {
         picture->setActive(true);

@@ -1,5 +1,7 @@
 #include "heroes/HeroRentEpic.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/HeroSound.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
@@ -59,7 +61,7 @@ void HeroRentEpic::Load() {
 void HeroRentEpic::Texts() {
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(fiyat);
     if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
-    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
+    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
     if (_isim) _isim->text = isim;
     if (_Heroidlex)
         _Heroidlex->text = "+ " + ShortScaleString::parseDouble(AktifKazanci, 3, 1000000) + "%";

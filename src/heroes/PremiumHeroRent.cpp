@@ -1,5 +1,7 @@
 #include "heroes/PremiumHeroRent.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/HeroSound.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
@@ -51,11 +53,12 @@ void PremiumHeroRent::start() {
 void PremiumHeroRent::Texts() {
     if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(rentPrice());
-    if (_upgKac) _upgKac->text = "LEVEL " + std::to_string(upgradekac);
-    if (_hiz) _hiz->text = "SPEED " + std::to_string(hiz);
-    if (_guc) _guc->text = "POWER " + std::to_string(guc);
+    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
+    if (_hiz) _hiz->text = say(engine(), "hero.Speed", {std::to_string(hiz)});
+    if (_guc) _guc->text = say(engine(), "hero.PowerStat", {std::to_string(guc)});
     if (_isim) _isim->text = isim;
-    if (_upgradeText) _upgradeText->text = "UPGRADE +" + std::to_string(birim);
+    if (_upgradeText)
+        _upgradeText->text = say(engine(), "hero.UpgradeStep", {std::to_string(birim)});
     if (_Heroidlex) _Heroidlex->text = shareText(HeroidleToplam);
 }
 

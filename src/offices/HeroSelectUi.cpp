@@ -1,5 +1,7 @@
 #include "offices/HeroSelectUi.h"
 
+#include "locale/LangSay.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -38,12 +40,12 @@ void HeroSelectUi::WireChildren() {
     if (wired_) return;
     wired_ = true;
     GameObject& o = gameObject();
-    if (GameObject* c = o.child(0)) _isim = c->getComponent<Text>();
-    if (GameObject* c = o.child(2)) _kazanc = c->getComponent<Text>();
-    _kafabolgesi = o.child(3);
-    if (GameObject* c = o.child(4)) {
+    if (GameObject* c = o.findChild("Isim")) _isim = c->getComponent<Text>();
+    if (GameObject* c = o.findChild("Kazanc")) _kazanc = c->getComponent<Text>();
+    _kafabolgesi = o.findChild("Kafa");
+    if (GameObject* c = o.findChild("Sec")) {
         _choose = c->getComponent<Button>();
-        if (GameObject* label = c->child(0)) _assigntext = label->getComponent<Text>();
+        if (GameObject* label = c->findChild("Text")) _assigntext = label->getComponent<Text>();
     }
     if (_choose) {
         _choose->removeAllListeners();
@@ -81,13 +83,16 @@ void HeroSelectUi::ApplyUse() {
     const std::string n = std::to_string(KarakterNo);
     dinleniyor = s.getInt("KarakterDinleniyorMu" + n) == 1;
     kullaniliyormu = s.getInt("HeroKullanilmiyor" + n) == 1 || dinleniyor;
-    GameObject* b = gameObject().child(4);
+    GameObject* b = gameObject().findChild("Sec");
     Button* choose = _choose ? _choose : b ? b->getComponent<Button>() : nullptr;
-    Text* label = _assigntext        ? _assigntext
-                  : b && b->child(0) ? b->child(0)->getComponent<Text>()
-                                     : nullptr;
+    Text* label = _assigntext                 ? _assigntext
+                  : b && b->findChild("Text") ? b->findChild("Text")->getComponent<Text>()
+                                              : nullptr;
     if (choose) choose->interactable = !kullaniliyormu;
-    if (label) label->text = dinleniyor ? "Resting" : kullaniliyormu ? "Assigned" : "Assign";
+    if (label)
+        label->text = say(engine(), dinleniyor       ? "office.Resting"
+                                    : kullaniliyormu ? "office.Assigned"
+                                                     : "office.Assign");
 }
 
 Routine HeroSelectUi::CheckUse() {

@@ -1,5 +1,7 @@
 #include "offices/KilitliOfis.h"
 
+#include "locale/LangSay.h"
+
 #include <string>
 
 #include "locale/AudioManager.h"
@@ -26,8 +28,10 @@ const char* KilitliOfis::StoreKey() const {
 
 void KilitliOfis::SetDiamondText() {
     if (!_kacvar) return;
-    const char* colour = mavigem ? " Blue Diamond" : morgem ? " Purple Diamond" : " Green Diamond";
-    _kacvar->text = "You have " + std::to_string(Diamonds()) + colour;
+    const char* key = mavigem  ? "office.HaveBlue"
+                      : morgem ? "office.HavePurple"
+                               : "office.HaveGreen";
+    _kacvar->text = say(engine(), key, {std::to_string(Diamonds())});
 }
 
 bool KilitliOfis::StoredOpen() {

@@ -1,5 +1,7 @@
 #include "offices/OfisKiralaUpgrade.h"
 
+#include "locale/LangSay.h"
+
 #include "offices/HeroOfisSystem.h"
 
 #include <algorithm>
@@ -286,7 +288,7 @@ void OfisKiralaUpgrade::MileStoneSet() {
         FinalKazancTimer = NowKazanTimer + NowKazanTimer * f / -100.0f;
         SetCycleText();
     } else {
-        setText(_second, "Max speed");
+        setText(_second, say(engine(), "office.MaxSpeed"));
         NowKazanTimer = 0.9f;
     }
     if (_cashaktifSlider) _cashaktifSlider->setMaxValue(FinalKazancTimer);
@@ -357,9 +359,10 @@ void OfisKiralaUpgrade::OpenUpgorRent() {
 
 void OfisKiralaUpgrade::SetCycleText() {
     if (FinalKazancTimer > 1)
-        setText(_second, std::to_string(static_cast<int>(FinalKazancTimer)) + " sec");
+        setText(_second,
+                say(engine(), "office.Sec", {std::to_string(static_cast<int>(FinalKazancTimer))}));
     else
-        setText(_second, "Max speed");
+        setText(_second, say(engine(), "office.MaxSpeed"));
 }
 
 void OfisKiralaUpgrade::TextCek() {
@@ -628,16 +631,16 @@ void OfisKiralaUpgrade::YardimciAyarla() {
     };
     switch (s.getInt(key("OfiseKayitliYardimciTuru"))) {
         case 1:
-            line(_helperTextSpeedEffect, "SPEED INCREASED " + std::to_string(f) + "%");
+            line(_helperTextSpeedEffect, say(engine(), "office.SpeedUp", {std::to_string(f)}));
             break;
         case 2:
             line(_helperTextDiscountEffect,
-                 std::to_string(OfisYardimcimDiscountYuzdesi) + "% DISCOUNT ON UPGRADES");
+                 say(engine(), "office.Discount", {std::to_string(OfisYardimcimDiscountYuzdesi)}));
             break;
         case 3:
             line(_helperTextEarningEffect,
-                 "EARNINGS INCREASED " + std::to_string(s.getInt(key("OfisYardimcimEarnings"))) +
-                     "%");
+                 say(engine(), "office.EarningsUp",
+                     {std::to_string(s.getInt(key("OfisYardimcimEarnings")))}));
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "offices/YardimciCagir.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/HeroSound.h"
 #include "heroes/ListLayout.h"
 #include "offices/ChooserClose.h"
@@ -15,7 +17,7 @@ namespace qm {
 
 namespace {
 // Row height of a helper card; the list's height is kept x this.
-constexpr float kRow = 115 * 2;
+constexpr float kRow = 320;  // a helper card and the gap below it
 }  // namespace
 
 void YardimciCagir::onEnable() {
@@ -66,13 +68,13 @@ void YardimciCagir::RectContent() {
 
 void YardimciCagir::TextFiyat() {
     GosterilenYardimciSayisi = KayitliYardimcicocuk - SilinmisYardimciSayisi;
-    const std::string count =
-        std::to_string(GosterilenYardimciSayisi) + "/" + std::to_string(MaxYardimci);
+    const std::vector<std::string> count = {std::to_string(GosterilenYardimciSayisi),
+                                            std::to_string(MaxYardimci)};
     if (_fiyatimiz)
         _fiyatimiz->text = GosterilenYardimciSayisi == MaxYardimci
-                               ? "MAX LIMIT : " + count
+                               ? say(engine(), "office.MaxLimit", count)
                                : "$" + ShortScaleString::parseDouble(yardimcifiyati, 3, 1000000);
-    if (_maxyardimcitext) _maxyardimcitext->text = "HELPER : " + count;
+    if (_maxyardimcitext) _maxyardimcitext->text = say(engine(), "office.HelperCount", count);
     if (_hire)
         _hire->interactable =
             yardimcifiyati <= GameManager::_Para && GosterilenYardimciSayisi < MaxYardimci;

@@ -1,5 +1,7 @@
 #include "offices/YardimciSelectUi.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/HeroSound.h"
 #include "offices/ChooserClose.h"
 #include "offices/YardimciCagir.h"
@@ -14,7 +16,7 @@
 namespace qm {
 
 namespace {
-const char* kClassNames[] = {"", "Junior", "Senior", "Executive"};
+const char* kClassNames[] = {"", "office.Junior", "office.Senior", "office.Executive"};
 }  // namespace
 
 const YardimciSelectUi::Row& YardimciSelectUi::table(int classCode, int kindCode) {
@@ -85,16 +87,16 @@ Routine YardimciSelectUi::Baslat() {
 
 void YardimciSelectUi::Wire() {
     GameObject& o = gameObject();
-    if (GameObject* badges = o.child(0)) {
-        _yesil = badges->child(0);
-        _mavi = badges->child(1);
-        _sari = badges->child(2);
+    if (GameObject* badges = o.findChild("Rozetler")) {
+        _yesil = badges->findChild("Junior");
+        _mavi = badges->findChild("Senior");
+        _sari = badges->findChild("Executive");
     }
-    if (GameObject* c = o.child(1)) _isim = c->getComponent<Text>();
-    if (GameObject* c = o.child(2)) _Class = c->getComponent<Text>();
-    if (GameObject* c = o.child(3)) _Yuzdesi = c->getComponent<Text>();
-    _YardimciKafasi = o.child(4);
-    if (GameObject* c = o.child(5)) _choose = c->getComponent<Button>();
+    if (GameObject* c = o.findChild("Isim")) _isim = c->getComponent<Text>();
+    if (GameObject* c = o.findChild("Sinif")) _Class = c->getComponent<Text>();
+    if (GameObject* c = o.findChild("Bonus")) _Yuzdesi = c->getComponent<Text>();
+    _YardimciKafasi = o.findChild("Kafa");
+    if (GameObject* c = o.findChild("Sec")) _choose = c->getComponent<Button>();
     if (_choose) {
         _choose->removeAllListeners();
         _choose->bind("YardimciSelectUi.Choose", [this] { Choose(); });
@@ -193,7 +195,7 @@ void YardimciSelectUi::KafaBul() {
     const int classCode = sari ? 3 : mavi ? 2 : 1;
     const Row& row = table(classCode, EskiGirisTur);
     if (_isim) _isim->text = row.name;
-    if (_Class) _Class->text = kClassNames[classCode];
+    if (_Class) _Class->text = say(engine(), kClassNames[classCode]);
     if (_Yuzdesi) _Yuzdesi->text = row.bonus;
     if (_yesil) _yesil->setActive(classCode == 1);
     if (_mavi) _mavi->setActive(classCode == 2);
@@ -220,7 +222,7 @@ void YardimciSelectUi::onEnable() {
     SaveStore& s = engine().save();
     kullaniliyormu = s.getInt("YardimciKullaniliyor" + std::to_string(YardimciNo)) == 1;
     if (!buton) {
-        if (GameObject* c = gameObject().child(5))
+        if (GameObject* c = gameObject().findChild("Sec"))
             if (auto* b = c->getComponent<Button>()) b->interactable = false;
         if (_cikarmabtn) _cikarmabtn->interactable = false;
     }

@@ -152,16 +152,6 @@ GameObject* paintHero(Engine& e, GameObject* parent, int n, bool headOnly) {
         part(e, root, "Rozet", 0.44f, 0.42f, 0.56f, 0.52f, l.trim, Image::Shape::Circle);
     if (l.extra == 4)
         part(e, root, "Atki", 0.3f, 0.55f, 0.7f, 0.62f, palette::coral, Image::Shape::Rounded, 8);
-    // The number on the chest tells two heroes of a similar look apart.
-    GameObject* no = e.createObject("Numara", root);
-    no->rect().anchorMin = {0.3f, 0.36f};
-    no->rect().anchorMax = {0.7f, 0.44f};
-    no->rect().sizeDelta = {0, 0};
-    auto* t = no->addComponent<Text>();
-    t->text = n > kEpicBase ? "*" : std::to_string(n);
-    t->fontSize = 28;
-    t->bold = true;
-    t->color = palette::cream;
     paintHead(e, root, l, 0.22f, 0.56f, 0.78f, 0.98f);
     return root;
 }

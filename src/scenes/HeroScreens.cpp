@@ -46,62 +46,77 @@ namespace {
 using namespace build;
 
 // Card sizes and the rows they stand in.
-constexpr float kCardW = 1000, kCardH = 300, kCardPitch = 320, kListTop = 90;
-constexpr float kChooserPitch = 208, kHelperPitch = 230, kRestPitch = 200;
+constexpr float kCardW = 1000, kCardH = 300, kCardPitch = 330, kListTop = 90;
+// The rest capsules under the epic cards: a title, then two rows of two.
+constexpr float kRestH = 1280, kCapsuleW = 490, kCapsuleH = 540;
+// A finger needs 144 canvas units (72 px in the phone frame) each way.
+constexpr float kFinger = 144;
 
 const Color kCard = Color::hex(0x3A3170);
 const Color kCardDark = Color::hex(0x231D47);
-const Color kGreen = Color::hex(0x49C46B), kBlue = Color::hex(0x4C8DF0),
-            kPurple = Color::hex(0xA65BE8);
 const Color kCrystal = Color::hex(0x8FF3F0);
+const Color kMuted = Color::hex(0xC8C0F0);  // secondary text, readable on the dark cards
+
+Tr say(const std::string& key, std::vector<std::string> args = {}) {
+    return tr("hero." + key, std::move(args));
+}
 
 Color gemColour(Gem g) {
     switch (g) {
         case Gem::Green:
-            return kGreen;
+            return palette::gemGreen;
         case Gem::Blue:
-            return kBlue;
+            return palette::gemBlue;
         case Gem::Purple:
-            return kPurple;
+            return palette::gemPurple;
         case Gem::Crystal:
             break;
     }
     return kCrystal;
 }
 
-const char* gemName(Gem g) {
+// The table key of a gem's name.
+std::string gemWord(Gem g) {
     switch (g) {
         case Gem::Green:
-            return "GREEN";
+            return "Green";
         case Gem::Blue:
-            return "BLUE";
+            return "Blue";
         case Gem::Purple:
-            return "PURPLE";
+            return "Purple";
         case Gem::Crystal:
             break;
     }
-    return "CRYSTAL";
-}
-
-Text* label(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x,
-            float y, float w, float h, const std::string& s, float size, Color c = palette::cream,
-            HAlign align = HAlign::Center) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
-    return text(o, s, size, c, align);
-}
-
-template <class Fn>
-Button* action(Engine& e, GameObject* parent, const std::string& name, const std::string& caption,
-               float ax, float ay, float x, float y, float w, float h, Color c,
-               const std::string& bound, Fn fn) {
-    Button* b = button(e, parent, name, caption, ax, ay, x, y, w, h, c);
-    b->bind(bound, fn);
-    return b;
+    return "Crystal";
 }
 
 Text* buttonText(Button* b) {
-    GameObject* t = b->gameObject().child(0);
+    GameObject* t = b->gameObject().findChild("Text");
     return t ? t->getComponent<Text>() : nullptr;
+}
+
+// A button whose drawing may be smaller than a finger: its hit area grows to one, and its
+// label is dark on the light button colours.
+Button* fingered(Button* b, const Place& at, float textSize) {
+    Text* t = buttonText(b);
+    t->fontSize = textSize;
+    t->color = palette::ink;
+    b->gameObject().hitPadding = {std::max(0.0f, (kFinger - at.w) / 2),
+                                  std::max(0.0f, (kFinger - at.h) / 2)};
+    return b;
+}
+// For a button whose listener a component binds itself.
+Button* plainButton(Engine& e, GameObject* parent, const std::string& name, const Caption& caption,
+                    const Place& at, Color c, float textSize = 38) {
+    return fingered(button(e, parent, name, caption, at, c), at, textSize);
+}
+// A labelled button bound to an action.
+template <class Fn>
+Button* action(Engine& e, GameObject* parent, const std::string& name, const Caption& caption,
+               const Place& at, Color c, const std::string& bound, Fn fn, float textSize = 38) {
+    Button* b = plainButton(e, parent, name, caption, at, c, textSize);
+    b->bind(bound, fn);
+    return b;
 }
 
 // A picture drawn by a resource, filling a holder.
@@ -169,107 +184,132 @@ GameObject* scrollList(Engine& e, GameObject* area, const std::string& name, flo
 
 // ---- hero list cards ---------------------------------------------------------------
 
-GameObject* cardShell(Engine& e, GameObject* list, int index, const std::string& name) {
-    GameObject* card =
-        node(e, list, name, 0.5f, 1, 0, -(kListTop + (index - 1) * kCardPitch), kCardW, kCardH);
-    card->rect().pivot = {0.5f, 1};
-    card->addComponent<Animator>()->setController(cardPulse());
-    return card;
-}
-
-struct CardParts {
-    GameObject* bg;
-    GameObject* portrait;
-    GameObject* name;
+// One card frame for every kind of hero card, with the parts all of them show, by name:
+// "Cerceve" (the frame), "Resim" (the picture), "Isim" (the name), then the kind's panels,
+// "Secili" (the selection sparkle) and "Vazgec" (the dismiss button).
+struct HeroCardFrame {
+    GameObject* card = nullptr;
+    Text* name = nullptr;
+    GameObject* selected = nullptr;
+    GameObject* dismiss = nullptr;
 };
 
-CardParts cardBasics(Engine& e, GameObject* card, int heroNo, const std::string& heroName,
-                     Color accent) {
-    CardParts p;
-    p.bg = fill(e, card, "Cerceve");  // 0
-    Image* bg = decor(p.bg, kCard);
+HeroCardFrame heroCardFrame(Engine& e, GameObject* list, int index, const std::string& objectName,
+                            int pictureNo, const std::string& heroName, Color accent,
+                            Color nameColour) {
+    HeroCardFrame f;
+    f.card = node(e, list, objectName,
+                  top.offset(0, -(kListTop + (index - 1) * kCardPitch)).size(kCardW, kCardH));
+    f.card->rect().pivot = {0.5f, 1};
+    f.card->addComponent<Animator>()->setController(cardPulse());
+    Image* bg = decor(fill(e, f.card, "Cerceve"), kCard);
     bg->gradientTo = kCardDark;
     bg->border = accent.withAlpha(160);
     bg->borderWidth = 4;
-    p.portrait = node(e, card, "Resim", 0, 0.5f, 150, 0, 240, 280);  // 1
-    picture(e, p.portrait, "Herolar/karakter" + std::to_string(heroNo));
-    (void)heroName;
-    return p;
+    // The picture stays inside the frame's left part.
+    GameObject* portrait = node(e, f.card, "Resim", left.offset(150, 0).size(230, 270));
+    picture(e, portrait, "Herolar/karakter" + std::to_string(pictureNo));
+    f.name = label(e, f.card, "Isim", heroName, top.offset(-10, -50).size(400, 60),
+                   {40, nameColour, HAlign::Center, true});
+    return f;
+}
+
+// The sparkle and the dismiss button, last on every card (drawn over its panels).
+void heroCardEnd(Engine& e, HeroCardFrame& f, Color accent, AreYouSure* prompt,
+                 GameObject** selected, GameObject** dismissOut) {
+    *selected = sparkle(e, f.card, "Secili", accent);
+    (*selected)->setActive(false);
+    Button* dismiss = action(
+        e, f.card, "Vazgec", "X", topRight.offset(-50, -50).size(80, 80), palette::coral,
+        "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); }, 40);
+    *dismissOut = &dismiss->gameObject();
+    (*dismissOut)->setActive(false);
+}
+
+// The right-hand panel of a card: a caption and a button under it.
+GameObject* cardPanel(Engine& e, GameObject* card, const std::string& name) {
+    return node(e, card, name, right.offset(-185, -30).size(330, 220));
+}
+
+// The middle block: a caption and the hero's office earnings (or income share) below.
+Text* earnings(Engine& e, GameObject* card, const std::string& name, const Tr& caption,
+               const std::string& valueName) {
+    GameObject* earn = node(e, card, name, center.offset(-10, -40).size(400, 130));
+    label(e, earn, "Baslik", caption, top.offset(0, -22).size(400, 44), {36, palette::sky});
+    GameObject* value = node(e, earn, valueName, bottom.offset(0, 34).size(400, 64));
+    return label(e, value, "Yazi", "", center.size(400, 64),
+                 {44, palette::mint, HAlign::Center, true});
 }
 
 void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYouSure* prompt) {
-    GameObject* card = cardShell(e, list, n, "Hero" + std::to_string(n));
-    auto* c = card->addComponent<HeroRent>();
+    HeroCardFrame f = heroCardFrame(e, list, n, "Hero" + std::to_string(n), n, h.name,
+                                    palette::gold, palette::cream);
+    auto* c = f.card->addComponent<HeroRent>();
     c->isim = h.name;
     c->fiyat = h.price;
     c->hiz = h.speed;
     c->birim = h.step;
     c->birincimi = n == 1;
     c->_areUsure = prompt->AreUsure;
-    cardBasics(e, card, n, h.name, palette::gold);
+    c->_isim = f.name;
 
-    c->SatinAlPanel = node(e, card, "SatinAlPanel", 1, 0.5f, -190, -30, 340, 200);  // 2
-    label(e, c->SatinAlPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50, "RENT", 34, palette::gold);
-    c->satinAlbtn = action(e, c->SatinAlPanel, "SatinAl", "$0", 0.5f, 0, 0, 60, 300, 100,
-                           palette::mint, "HeroRent.SatinAlThis", [c] { c->SatinAlThis(); });
+    c->SatinAlPanel = cardPanel(e, f.card, "SatinAlPanel");
+    label(e, c->SatinAlPanel, "Baslik", say("Rent"), top.offset(0, -30).size(320, 50),
+          {38, palette::gold, HAlign::Center, true});
+    c->satinAlbtn = action(
+        e, c->SatinAlPanel, "SatinAl", "$0", bottom.offset(0, 72).size(300, 110), palette::mint,
+        "HeroRent.SatinAlThis", [c] { c->SatinAlThis(); }, 40);
+    c->_Satinalmafiyati = buttonText(c->satinAlbtn);
     // The tutorial step moves on when the first hero is rented.
     if (n == 1)
         c->satinAlbtn->bind("CharacterRentLimitter.Rentit", [&e] {
             if (auto* g = e.findComponent<CharacterRentLimitter>()) g->Rentit();
         });
 
-    c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -30, 340, 200);  // 3
-    c->_upgKac =
-        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -25, 320, 46, "LEVEL 0", 34, palette::gold);
-    c->_hizText = label(e, c->UpgradePanel, "Hiz", 0.5f, 1, 0, -68, 320, 40, "", 28, palette::sky);
-    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "$0", 0.5f, 0, 0, 55, 300, 100,
-                           palette::gold, "HeroRent.UpgradeThis", [c] { c->UpgradeThis(); });
+    c->UpgradePanel = cardPanel(e, f.card, "UpgradePanel");
+    c->_upgKac = label(e, c->UpgradePanel, "Seviye", "", top.offset(0, -22).size(320, 44),
+                       {36, palette::gold, HAlign::Center, true});
+    c->_hizText =
+        label(e, c->UpgradePanel, "Hiz", "", top.offset(0, -66).size(320, 46), {36, palette::sky});
+    c->upgradebtn = action(
+        e, c->UpgradePanel, "Upgrade", "$0", bottom.offset(0, 56).size(300, 100), palette::gold,
+        "HeroRent.UpgradeThis", [c] { c->UpgradeThis(); }, 40);
     c->_upgradeText = buttonText(c->upgradebtn);
-    c->_upgradeText->color = palette::ink;
     c->UpgradePanel->setActive(false);
 
-    GameObject* nameRow = node(e, card, "Isim", 0.5f, 1, 40, -50, 420, 60);  // 4
-    c->_isim = text(nameRow, h.name, 40, palette::cream);
-    c->_isim->bold = true;
+    c->_Heroidlex = earnings(e, f.card, "Kazanc", say("OfficeEarnings"), "Deger");
 
-    GameObject* earn = node(e, card, "Kazanc", 0.5f, 0.5f, 40, -40, 420, 110);  // 5
-    label(e, earn, "Baslik", 0.5f, 1, 0, -20, 420, 40, "OFFICE EARNINGS", 26, palette::sky);
-    GameObject* value = node(e, earn, "Deger", 0.5f, 0, 0, 35, 420, 60);
-    label(e, value, "Yazi", 0.5f, 0.5f, 0, 0, 420, 60, "", 44, palette::mint)->bold = true;
-
-    c->WaitingPanel = node(e, card, "WaitingPanel", 1, 0.5f, -190, -20, 340, 220);  // 6
-    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34,
-          palette::gold);
-    label(e, c->WaitingPanel, "Ipucu", 0.5f, 0.5f, 0, -55, 320, 60, "Tap the lab to speed it up",
-          24);
+    c->WaitingPanel = cardPanel(e, f.card, "WaitingPanel");
+    label(e, c->WaitingPanel, "Yazi", say("Creating"), top.offset(0, -60).size(320, 100),
+          {36, palette::gold, HAlign::Center, true})
+        ->wrap = true;
+    label(e, c->WaitingPanel, "Ipucu", say("TapToSpeedUp"), bottom.offset(0, 55).size(320, 100),
+          {36, palette::cream})
+        ->wrap = true;
     c->WaitingPanel->setActive(false);
 
-    c->_selectedparticle = sparkle(e, card, "Secili", palette::gold);  // 7
-    c->_selectedparticle->setActive(false);
+    heroCardEnd(e, f, palette::gold, prompt, &c->_selectedparticle, &c->_dismissbtn);
 
-    Button* dismiss =
-        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
-    c->_dismissbtn = &dismiss->gameObject();  // 8
-    c->_dismissbtn->setActive(false);
-
-    GameObject* lock = fill(e, card, "ClosedNow");  // 9
+    GameObject* lock = fill(e, f.card, "ClosedNow");
     decor(lock, Color::hex(0x19152F));
-    GameObject* lockIcon = node(e, lock, "Kilit", 0, 0.5f, 150, 10, 120, 140);
+    GameObject* lockIcon = node(e, lock, "Kilit", left.offset(150, 10).size(120, 140));
     decor(lockIcon, Color::hex(0x5B527F), Image::Shape::Rounded, 20);
-    node(e, lockIcon, "Halka", 0.5f, 1, 0, 20, 80, 70)->addComponent<Image>()->color =
+    node(e, lockIcon, "Halka", top.offset(0, 20).size(80, 70))->addComponent<Image>()->color =
         Color::hex(0x5B527F);
-    label(e, lock, "Yazi", 0.5f, 0.5f, 60, 20, 700, 60, "LOCKED", 44, Color::hex(0x8C84B0))->bold =
-        true;
-    label(e, lock, "Ipucu", 0.5f, 0.5f, 60, -45, 700, 50,
-          "Create the hero before it to open this card", 26, Color::hex(0x8C84B0));
+    label(e, lock, "Yazi", say("Locked"), center.offset(80, 45).size(680, 60),
+          {44, kMuted, HAlign::Center, true});
+    label(e, lock, "Ipucu", say("LockedHint"), center.offset(80, -40).size(680, 100), {36, kMuted})
+        ->wrap = true;
     lock->setActive(n != 1);
+    c->ClosedNow = lock;
 }
 
 void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& h,
                    AreYouSure* prompt) {
-    GameObject* card = cardShell(e, list, index, "Epic" + std::to_string(index));
-    auto* c = card->addComponent<HeroRentEpic>();
+    const Color gem = gemColour(h.colour);
+    HeroCardFrame f = heroCardFrame(e, list, index, "Epic" + std::to_string(index),
+                                    kEpicBase + index, h.name, gem, gem);
+    auto* c = f.card->addComponent<HeroRentEpic>();
     c->Yesiloz = h.colour == Gem::Green;
     c->Mavioz = h.colour == Gem::Blue;
     c->MorOz = h.colour == Gem::Purple;
@@ -279,47 +319,40 @@ void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& 
     c->birim = h.step;
     c->BaslangicKazanci = h.earningsPerLevel;
     c->_areUsure = prompt->AreUsure;
-    const Color gem = gemColour(h.colour);
-    cardBasics(e, card, kEpicBase + index, h.name, gem);
+    c->_isim = f.name;
 
-    c->SatinAlPanel = node(e, card, "SatinAlPanel", 1, 0.5f, -190, -30, 340, 200);
-    label(e, c->SatinAlPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50,
-          std::string("EPIC - ") + gemName(h.colour), 30, gem);
-    c->satinAlbtn = button(e, c->SatinAlPanel, "SatinAl", "0", 0.5f, 0, 0, 60, 300, 100, gem);
+    c->SatinAlPanel = cardPanel(e, f.card, "SatinAlPanel");
+    label(e, c->SatinAlPanel, "Baslik", say("Epic" + gemWord(h.colour)),
+          top.offset(0, -30).size(320, 50), {36, palette::cream, HAlign::Center, true});
+    c->satinAlbtn = plainButton(e, c->SatinAlPanel, "SatinAl", "0",
+                                bottom.offset(0, 72).size(300, 110), gem, 40);
     c->_Satinalmafiyati = buttonText(c->satinAlbtn);
 
-    c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -30, 340, 200);
-    c->_upgKac =
-        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -30, 320, 50, "LEVEL 0", 34, palette::gold);
-    c->upgradebtn = button(e, c->UpgradePanel, "Upgrade", "1", 0.5f, 0, 0, 60, 300, 100, gem);
+    c->UpgradePanel = cardPanel(e, f.card, "UpgradePanel");
+    c->_upgKac = label(e, c->UpgradePanel, "Seviye", "", top.offset(0, -30).size(320, 50),
+                       {36, palette::gold, HAlign::Center, true});
+    c->upgradebtn = plainButton(e, c->UpgradePanel, "Upgrade", "1",
+                                bottom.offset(0, 72).size(300, 110), gem, 40);
     c->_cashUpgrade = buttonText(c->upgradebtn);
     c->UpgradePanel->setActive(false);
 
-    GameObject* nameRow = node(e, card, "Isim", 0.5f, 1, 40, -50, 420, 60);
-    c->_isim = text(nameRow, h.name, 40, gem);
-    c->_isim->bold = true;
-    GameObject* earn = node(e, card, "Kazanc", 0.5f, 0.5f, 40, -40, 420, 110);
-    label(e, earn, "Baslik", 0.5f, 1, 0, -20, 420, 40, "OFFICE EARNINGS", 26, palette::sky);
-    c->_Heroidlex = label(e, earn, "Deger", 0.5f, 0, 0, 35, 420, 60, "", 44, palette::mint);
+    c->_Heroidlex = earnings(e, f.card, "Kazanc", say("OfficeEarnings"), "Deger");
 
-    c->WaitingPanel = node(e, card, "WaitingPanel", 1, 0.5f, -190, -20, 340, 220);
-    label(e, c->WaitingPanel, "Yazi", 0.5f, 0.5f, 0, 30, 320, 110, "CREATING IN THE LAB", 34,
-          palette::gold);
+    c->WaitingPanel = cardPanel(e, f.card, "WaitingPanel");
+    label(e, c->WaitingPanel, "Yazi", say("Creating"), center.size(320, 110),
+          {36, palette::gold, HAlign::Center, true})
+        ->wrap = true;
     c->WaitingPanel->setActive(false);
-    c->_selectedparticle = sparkle(e, card, "Secili", gem);
-    c->_selectedparticle->setActive(false);
-    Button* dismiss =
-        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
-    c->_dismissbtn = &dismiss->gameObject();
-    c->_dismissbtn->setActive(false);
+    heroCardEnd(e, f, gem, prompt, &c->_selectedparticle, &c->_dismissbtn);
 }
 
 template <class Card>
 void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroEntry& h,
                       AreYouSure* prompt, int32_t Card::*price, const std::string& cls) {
-    GameObject* card = cardShell(e, list, index, "Premium" + std::to_string(index));
-    auto* c = card->addComponent<Card>();
+    const Color gem = gemColour(h.colour);
+    HeroCardFrame f = heroCardFrame(e, list, index, "Premium" + std::to_string(index),
+                                    kEpicBase + index, h.name, gem, gem);
+    auto* c = f.card->addComponent<Card>();
     c->isim = h.name;
     c->HeroidleX = h.idleX;
     c->hiz = h.speed;
@@ -327,46 +360,41 @@ void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroE
     c->birim = h.step;
     c->*price = h.price;
     c->_areUsure = prompt->AreUsure;
-    const Color gem = gemColour(h.colour);
-    cardBasics(e, card, kEpicBase + index, h.name, gem);
+    c->_isim = f.name;
 
-    c->RentPanel = node(e, card, "RentPanel", 1, 0.5f, -190, -30, 340, 200);
-    label(e, c->RentPanel, "Baslik", 0.5f, 1, 0, -30, 320, 50,
-          std::string("PREMIUM - ") + gemName(h.colour), 28, gem);
-    c->kiralabtn = action(e, c->RentPanel, "Kirala", "0", 0.5f, 0, 0, 60, 300, 100, gem,
-                          cls + ".RentThis", [c] { c->RentThis(); });
+    c->RentPanel = cardPanel(e, f.card, "RentPanel");
+    label(e, c->RentPanel, "Baslik", say("Premium"), top.offset(0, -30).size(320, 50),
+          {36, palette::cream, HAlign::Center, true});
+    c->kiralabtn = action(
+        e, c->RentPanel, "Kirala", "0", bottom.offset(0, 72).size(300, 110), gem, cls + ".RentThis",
+        [c] { c->RentThis(); }, 40);
     c->_Satinalmafiyati = buttonText(c->kiralabtn);
 
-    c->UpgradePanel = node(e, card, "UpgradePanel", 1, 0.5f, -190, -20, 340, 230);
-    c->_upgKac =
-        label(e, c->UpgradePanel, "Seviye", 0.5f, 1, 0, -20, 320, 40, "LEVEL 0", 30, palette::gold);
+    c->UpgradePanel = cardPanel(e, f.card, "UpgradePanel");
+    c->_upgKac = label(e, c->UpgradePanel, "Seviye", "", top.offset(0, -22).size(320, 44),
+                       {36, palette::gold, HAlign::Center, true});
     c->_upgradeText =
-        label(e, c->UpgradePanel, "Adim", 0.5f, 1, 0, -58, 320, 36, "", 24, palette::sky);
-    c->upgradebtn = action(e, c->UpgradePanel, "Upgrade", "0", 0.5f, 0, 0, 55, 300, 96, gem,
-                           cls + ".UpgradeThis", [c] { c->UpgradeThis(); });
+        label(e, c->UpgradePanel, "Adim", "", top.offset(0, -66).size(320, 46), {36, palette::sky});
+    c->upgradebtn = action(
+        e, c->UpgradePanel, "Upgrade", "0", bottom.offset(0, 56).size(300, 100), gem,
+        cls + ".UpgradeThis", [c] { c->UpgradeThis(); }, 40);
     c->_cashUpgrade = buttonText(c->upgradebtn);
     c->UpgradePanel->setActive(false);
 
-    GameObject* nameRow = node(e, card, "Isim", 0.5f, 1, 40, -50, 420, 60);
-    c->_isim = text(nameRow, h.name, 40, gem);
-    c->_isim->bold = true;
-    GameObject* stats = node(e, card, "Degerler", 0.5f, 0.5f, 40, -40, 420, 130);
-    c->_hiz = label(e, stats, "Hiz", 0, 1, 105, -20, 200, 40, "", 26, palette::sky);
-    c->_guc = label(e, stats, "Guc", 1, 1, -105, -20, 200, 40, "", 26, palette::coral);
-    label(e, stats, "Baslik", 0.5f, 0.5f, 0, -5, 420, 36, "LAB INCOME SHARE", 24, palette::sky);
-    c->_Heroidlex = label(e, stats, "Pay", 0.5f, 0, 0, 25, 420, 56, "", 40, palette::mint);
+    GameObject* stats = node(e, f.card, "Degerler", center.offset(-10, -45).size(400, 170));
+    c->_hiz =
+        label(e, stats, "Hiz", "", topLeft.offset(100, -22).size(196, 44), {36, palette::sky});
+    c->_guc =
+        label(e, stats, "Guc", "", topRight.offset(-100, -22).size(196, 44), {36, palette::coral});
+    label(e, stats, "Baslik", say("LabShare"), center.offset(0, -5).size(400, 44),
+          {36, palette::sky});
+    c->_Heroidlex = label(e, stats, "Pay", "", bottom.offset(0, 28).size(400, 56),
+                          {40, palette::mint, HAlign::Center, true});
 
-    c->_selectedparticle = sparkle(e, card, "Secili", gem);
-    c->_selectedparticle->setActive(false);
-    Button* dismiss =
-        action(e, card, "Vazgec", "X", 1, 1, -40, -40, 64, 64, palette::coral,
-               "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); });
-    c->_dismissbtn = &dismiss->gameObject();
-    c->_dismissbtn->setActive(false);
-    c->_blackperde = fill(e, card, "Perde");
+    heroCardEnd(e, f, gem, prompt, &c->_selectedparticle, &c->_dismissbtn);
+    c->_blackperde = fill(e, f.card, "Perde");
     decor(c->_blackperde, Color(8, 6, 20, 200));
-    label(e, c->_blackperde, "Yazi", 0.5f, 0.5f, 0, 0, 800, 60, "ANOTHER HERO IS BUSY", 34,
-          Color::hex(0x8C84B0));
+    label(e, c->_blackperde, "Yazi", say("AnotherBusy"), center.size(800, 60), {38, kMuted});
     c->_blackperde->setActive(false);
 }
 
@@ -375,15 +403,16 @@ AreYouSure* buildCancelPrompt(Engine& e, GameObject* body) {
     GameObject* holder = fill(e, body, "IptalSorusu");
     auto* c = holder->addComponent<AreYouSure>();
     c->AreUsure = dimmer(e, holder, "AreUsure");
-    GameObject* box = node(e, c->AreUsure, "Kutu", 0.5f, 0.5f, 0, 0, 860, 460);
+    GameObject* box = node(e, c->AreUsure, "Kutu", center.size(860, 480));
     decor(box, palette::panel)->border = palette::coral;
     box->getComponent<Image>()->borderWidth = 4;
-    label(e, box, "Soru", 0.5f, 1, 0, -110, 780, 140,
-          "Send this hero away? Its price is paid back.", 40);
-    action(e, box, "Evet", "YES", 0.5f, 0, -180, 90, 300, 110, palette::coral,
+    label(e, box, "Soru", say("DismissQuestion"), top.offset(0, -120).size(780, 170),
+          {40, palette::cream})
+        ->wrap = true;
+    action(e, box, "Evet", say("Yes"), bottom.offset(-180, 100).size(300, 144), palette::coral,
            "AreYouSure.KarakterKov", [c] { c->KarakterKov(); });
     Button* no =
-        action(e, box, "Hayir", "NO", 0.5f, 0, 180, 90, 300, 110, palette::mint,
+        action(e, box, "Hayir", say("No"), bottom.offset(180, 100).size(300, 144), palette::mint,
                "AreYouSure.KarakterKovOpenSureFalse", [c] { c->KarakterKovOpenSureFalse(); });
     c->AreUsure->addComponent<BackTarget>()->closeButton = &no->gameObject();
     c->AreUsure->setActive(false);
@@ -407,11 +436,13 @@ GameObject* panelClose(GameObject* body) {
     return found;
 }
 
-GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
-                     float x, float y) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, 120, 120);
-    decor(o, palette::gold.withAlpha(220), Image::Shape::Circle);
-    label(e, o, "Yazi", 0.5f, 0.5f, 0, 0, 110, 60, "TAP", 30, palette::ink)->bold = true;
+// A guide bubble saying what to tap, placed beside its target (never over it).
+GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
+    GameObject* o = node(e, parent, name, at.size(190, 80));
+    decor(o, palette::gold, Image::Shape::Rounded, 30)->border = palette::ink;
+    o->getComponent<Image>()->borderWidth = 4;
+    label(e, o, "Yazi", tr("office.Tap"), center.size(170, 64),
+          {36, palette::ink, HAlign::Center, true});
     o->addComponent<Animator>()->setController(cardPulse());
     o->setActive(false);
     return o;
@@ -419,38 +450,47 @@ GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, flo
 
 // ---- resources of the office choosers and the capsule selection ---------------------------
 
-GameObject* heroChooserCard(Engine& e, GameObject* parent) {
-    GameObject* card = node(e, parent, "HeroUi", 0.5f, 1, 0, 0, 900, 190);
+GameObject* chooserCard(Engine& e, GameObject* parent, const std::string& name, float h) {
+    GameObject* card = node(e, parent, name, top.size(860, h));
     card->rect().pivot = {0.5f, 1};
     decor(card, kCard)->gradientTo = kCardDark;
+    return card;
+}
+
+// The parts a card's component looks up by name: "Isim", "Kazanc", "Kafa", "Sec".
+GameObject* heroChooserCard(Engine& e, GameObject* parent) {
+    GameObject* card = chooserCard(e, parent, "HeroUi", 190);
     card->addComponent<HeroSelectUi>();
-    label(e, card, "Isim", 0, 0.5f, 430, 30, 420, 60, "", 38, palette::cream, HAlign::Left)->bold =
-        true;                                                            // 0
-    GameObject* line = node(e, card, "Cizgi", 0, 0.5f, 430, 0, 420, 4);  // 1: not read by the card
+    label(e, card, "Isim", "", left.offset(400, 34).size(380, 56),
+          {40, palette::cream, HAlign::Left, true});
+    GameObject* line = node(e, card, "Cizgi", left.offset(400, 0).size(380, 4));
     decor(line, palette::gold.withAlpha(90), Image::Shape::Rect);
-    label(e, card, "Kazanc", 0, 0.5f, 430, -35, 420, 50, "", 32, palette::mint, HAlign::Left);  // 2
-    node(e, card, "Kafa", 0, 0.5f, 110, 0, 160, 160);                                           // 3
-    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 0, 220, 100, palette::mint);                // 4
+    label(e, card, "Kazanc", "", left.offset(400, -38).size(380, 54),
+          {40, palette::mint, HAlign::Left});
+    node(e, card, "Kafa", left.offset(110, 0).size(160, 160));
+    // The card writes its own label ("Assign", "Assigned", "Resting").
+    plainButton(e, card, "Sec", "", right.offset(-140, 0).size(240, 156), palette::mint, 40);
     return card;
 }
 
 GameObject* noHeroCard(Engine& e, GameObject* parent) {
-    GameObject* card = node(e, parent, "HeroUiYok", 0.5f, 1, 0, -20, 900, 190);
+    GameObject* card = node(e, parent, "HeroUiYok", top.offset(0, -20).size(860, 220));
     card->rect().pivot = {0.5f, 1};
     decor(card, kCardDark);
-    label(e, card, "Yazi", 0.5f, 0.5f, 0, 20, 820, 60, "No heroes yet", 40, palette::gold)->bold =
-        true;
-    label(e, card, "Ipucu", 0.5f, 0.5f, 0, -40, 820, 50,
-          "Rent one in the hero list and create it in the lab", 28);
+    label(e, card, "Yazi", tr("office.NoHeroes"), center.offset(0, 50).size(800, 60),
+          {42, palette::gold, HAlign::Center, true});
+    label(e, card, "Ipucu", tr("office.NoHeroesHint"), center.offset(0, -40).size(800, 110),
+          {40, palette::cream})
+        ->wrap = true;
     return card;
 }
 
+// The parts a helper card looks up by name: "Rozetler" (with "Junior", "Senior",
+// "Executive"), "Isim", "Sinif", "Bonus", "Kafa", "Sec"; Assign above Delete at the right.
 GameObject* helperCard(Engine& e, GameObject* parent) {
-    GameObject* card = node(e, parent, "YardimciUi", 0.5f, 1, 0, 0, 900, 210);
-    card->rect().pivot = {0.5f, 1};
-    decor(card, kCard)->gradientTo = kCardDark;
+    GameObject* card = chooserCard(e, parent, "YardimciUi", 300);
     auto* c = card->addComponent<YardimciSelectUi>();
-    GameObject* badges = node(e, card, "Rozetler", 0, 1, 60, -40, 60, 60);  // 0
+    GameObject* badges = node(e, card, "Rozetler", topLeft.offset(50, -40).size(50, 50));
     for (auto [name, col] : {std::pair{"Junior", palette::mint},
                              {"Senior", palette::sky},
                              {"Executive", palette::gold}}) {
@@ -458,27 +498,31 @@ GameObject* helperCard(Engine& e, GameObject* parent) {
         decor(b, col, Image::Shape::Circle);
         b->setActive(false);
     }
-    label(e, card, "Isim", 0, 0.5f, 420, 50, 400, 54, "", 36, palette::cream, HAlign::Left)->bold =
-        true;                                                                                  // 1
-    label(e, card, "Sinif", 0, 0.5f, 420, 0, 400, 40, "", 28, palette::sky, HAlign::Left);     // 2
-    label(e, card, "Bonus", 0, 0.5f, 420, -50, 400, 44, "", 30, palette::mint, HAlign::Left);  // 3
-    node(e, card, "Kafa", 0, 0.5f, 130, 0, 170, 170);                                          // 4
-    button(e, card, "Sec", "Assign", 1, 0.5f, -130, 40, 210, 90, palette::mint);               // 5
-    c->_cikarmabtn = action(e, card, "Sil", "Delete", 1, 0.5f, -130, -55, 210, 70, palette::coral,
-                            "YardimciSelectUi.DeleteHelper", [c] { c->DeleteHelper(); });
+    label(e, card, "Isim", "", left.offset(440, 70).size(420, 54),
+          {38, palette::cream, HAlign::Left, true});
+    label(e, card, "Sinif", "", left.offset(440, 14).size(420, 46),
+          {36, palette::sky, HAlign::Left});
+    label(e, card, "Bonus", "", left.offset(440, -50).size(420, 80),
+          {36, palette::mint, HAlign::Left})
+        ->wrap = true;
+    node(e, card, "Kafa", left.offset(120, 0).size(170, 170));
+    plainButton(e, card, "Sec", tr("office.Assign"), topRight.offset(-120, -76).size(210, 144),
+                palette::mint, 36);
+    c->_cikarmabtn = action(
+        e, card, "Sil", tr("office.Delete"), bottomRight.offset(-120, 76).size(210, 144),
+        palette::coral, "YardimciSelectUi.DeleteHelper", [c] { c->DeleteHelper(); }, 36);
     return card;
 }
 
 GameObject* restItem(Engine& e, GameObject* parent) {
-    GameObject* item = node(e, parent, "HeroUiDinlenme", 0.5f, 1, 0, 0, 860, 180);
-    item->rect().pivot = {0.5f, 1};
-    decor(item, kCard)->gradientTo = kCardDark;
+    GameObject* item = chooserCard(e, parent, "HeroUiDinlenme", 180);
     auto* c = item->addComponent<HeroDinlenmeUi>();
-    c->_kafabolgesi = node(e, item, "Kafa", 0, 0.5f, 110, 0, 150, 150);
-    c->_isim =
-        label(e, item, "Isim", 0, 0.5f, 400, 0, 380, 60, "", 36, palette::cream, HAlign::Left);
-    c->_sec = action(e, item, "Sec", "Rest", 1, 0.5f, -130, 0, 220, 100, palette::sky,
-                     "HeroDinlenmeUi.Dinlendir", [c] { c->Dinlendir(); });
+    c->_kafabolgesi = node(e, item, "Kafa", left.offset(110, 0).size(150, 150));
+    c->_isim = label(e, item, "Isim", "", left.offset(400, 0).size(360, 60),
+                     {38, palette::cream, HAlign::Left});
+    c->_sec = action(
+        e, item, "Sec", "", right.offset(-150, 0).size(260, 144), palette::sky,
+        "HeroDinlenmeUi.Dinlendir", [c] { c->Dinlendir(); }, 36);
     c->_durum = buttonText(c->_sec);
     return item;
 }
@@ -500,34 +544,39 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     auto* tabs = body->addComponent<RentHeroTabs>();
     AreYouSure* prompt = nullptr;
 
-    GameObject* tabRow = node(e, body, "Sekmeler", 0.5f, 1, 0, -60, 1000, 100);
-    action(e, tabRow, "Heroes", "HEROES", 0, 0.5f, 250, 0, 480, 90, kCard,
-           "RentHeroTabs.LegendOpen", [tabs] { tabs->LegendOpen(); });
-    Button* epicTab = action(e, tabRow, "Epic", "EPIC", 1, 0.5f, -250, 0, 480, 90, kCard,
-                             "RentHeroTabs.EpicOpen", [tabs] { tabs->EpicOpen(); });
-    tabs->_legendtab = node(e, tabRow, "HeroesIsaret", 0, 0, 250, -6, 440, 10);
+    GameObject* tabRow = node(e, body, "Sekmeler", top.offset(0, -100).size(1000, 120));
+    Button* legendTab = action(
+        e, tabRow, "Heroes", say("TabHeroes"), left.offset(250, 0).size(480, 120), kCard,
+        "RentHeroTabs.LegendOpen", [tabs] { tabs->LegendOpen(); }, 40);
+    Button* epicTab = action(
+        e, tabRow, "Epic", say("TabEpic"), right.offset(-250, 0).size(480, 120), kCard,
+        "RentHeroTabs.EpicOpen", [tabs] { tabs->EpicOpen(); }, 40);
+    for (Button* t : {legendTab, epicTab}) {
+        buttonText(t)->color = palette::cream;
+        t->gameObject().hitPadding = {0, 12};
+    }
+    tabs->_legendtab = node(e, tabRow, "HeroesIsaret", bottomLeft.offset(250, -18).size(440, 10));
     decor(tabs->_legendtab, palette::gold, Image::Shape::Rounded, 5);
-    tabs->_epictab = node(e, tabRow, "EpicIsaret", 1, 0, -250, -6, 440, 10);
-    decor(tabs->_epictab, kPurple, Image::Shape::Rounded, 5);
+    tabs->_epictab = node(e, tabRow, "EpicIsaret", bottomRight.offset(-250, -18).size(440, 10));
+    decor(tabs->_epictab, palette::gemPurple, Image::Shape::Rounded, 5);
 
     // Normal heroes.
     tabs->_legendArea = fill(e, body, "LegendArea");
     GameObject* heroScroll = nullptr;
-    GameObject* heroList = scrollList(e, tabs->_legendArea, "HeroScroll", 120, 10,
+    GameObject* heroList = scrollList(e, tabs->_legendArea, "HeroScroll", 190, 10,
                                       kListTop + kHeroCount * kCardPitch + 40, &heroScroll);
-    GameObject* viewport = fill(e, heroScroll, "icerikler");  // the cards' visibility area
-    (void)viewport;
-    label(e, heroList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Rent a hero, then create it in the lab",
-          30, palette::sky);
+    fill(e, heroScroll, "icerikler");  // the cards' visibility area
+    label(e, heroList, "Baslik", say("ListHint"), top.offset(0, -40).size(960, 60),
+          {36, palette::sky});
 
     // Epic and premium heroes, then the rest capsules.
     tabs->_epicArea = fill(e, body, "EpicArea");
     GameObject* epicScroll = nullptr;
     const float restTop = kListTop + 6 * kCardPitch + 20;
     GameObject* epicList =
-        scrollList(e, tabs->_epicArea, "EpicScroll", 120, 10, restTop + 760, &epicScroll);
-    label(e, epicList, "Baslik", 0.5f, 1, 0, -40, 900, 60, "Epic heroes are paid with diamonds", 30,
-          kPurple);
+        scrollList(e, tabs->_epicArea, "EpicScroll", 190, 10, restTop + kRestH + 20, &epicScroll);
+    label(e, epicList, "Baslik", say("EpicHint"), top.offset(0, -40).size(960, 60),
+          {36, Color::hex(0xD9B8FF)});
 
     prompt = buildCancelPrompt(e, body);
     for (int n = 1; n <= kHeroCount && n <= static_cast<int>(hc.heroes.size()); ++n)
@@ -553,28 +602,35 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
                 break;
         }
     }
-    GameObject* rest = node(e, epicList, "RestArea", 0.5f, 1, 0, -restTop, kCardW, 740);
+    GameObject* rest = node(e, epicList, "RestArea", top.offset(0, -restTop).size(kCardW, kRestH));
     rest->rect().pivot = {0.5f, 1};
     buildCapsules(e, rest, content);
     tabs->_epicArea->setActive(false);
     tabs->_epictab->setActive(false);
-    // The prompt draws over both tabs.
+    // The prompt is modal: the modal flag dims the whole canvas, so the prompt sits on the
+    // canvas above that dim, like the office choosers.
+    GameObject* panel = body->parent();
+    GameObject* layer = panel && panel->parent() ? panel->parent() : body;
+    prompt->gameObject().setParent(layer);
     prompt->gameObject().setAsLastSibling();
 
     // Loading cover and the guided first rent.
     auto* loading = body->addComponent<HeroRentLoading>();
     loading->_kapak = fill(e, body, "Yukleniyor");
     decor(loading->_kapak, Color(20, 16, 40, 235), Image::Shape::Rect);
-    label(e, loading->_kapak, "Yazi", 0.5f, 0.5f, 0, 0, 800, 80, "Loading heroes...", 44,
-          palette::gold);
+    label(e, loading->_kapak, "Yazi", say("Loading"), center.size(800, 80), {44, palette::gold});
     loading->_epicbtn = epicTab;
     GameObject* close = panelClose(body);
     if (close) loading->_closebtn = close->getComponent<Button>();
+    // The panel's close button draws small; its finger area is grown here.
+    if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
+        x->hitPadding = {26, 26};
 
     auto* guide = body->addComponent<CharacterRentLimitter>();
     guide->_close = close;
-    guide->_herorenktiklamaEli = hintHand(e, body, "KiralaEli", 1, 1, -190, -470);
-    guide->_closetiklatmaEli = hintHand(e, body, "KapatEli", 1, 1, -80, -40);
+    // Above the first card's rent button, and left of the close button.
+    guide->_herorenktiklamaEli = hintHand(e, body, "KiralaEli", topRight.offset(-215, -250));
+    guide->_closetiklatmaEli = hintHand(e, body, "KapatEli", topRight.offset(-250, 62));
     if (close)
         if (auto* b = close->getComponent<Button>())
             b->bind("CharacterRentLimitter.Close", [&e] {
@@ -588,32 +644,32 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
                        const Settings* settings) {
     GameObject* holder = fill(e, labBody, "HeroYaratma");
 
-    GameObject* stage = node(e, holder, "Sahne", 0.5f, 0.5f, 0, -60, 420, 560);
+    GameObject* stage = node(e, holder, "Sahne", center.offset(0, -60).size(420, 560));
     auto* labAnim = stage->addComponent<Animator>();
     auto* labCtl = stage->addComponent<LabAnimationsController>();
     labCtl->_LabAnims = LabAnimationsController::labController();
 
-    GameObject* collectAnim = node(e, stage, "CollectAnim", 0.5f, 0, 0, 40, 460, 140);
+    GameObject* collectAnim = node(e, stage, "CollectAnim", bottom.offset(0, 40).size(460, 140));
     decor(collectAnim, palette::sky.withAlpha(60), Image::Shape::Circle);
-    GameObject* lights = node(e, stage, "Yerisiklari", 0.5f, 0, 0, 40, 380, 100);
+    GameObject* lights = node(e, stage, "Yerisiklari", bottom.offset(0, 40).size(380, 100));
     decor(lights, palette::gold.withAlpha(90), Image::Shape::Circle);
     lights->setActive(false);
     GameObject* area = fill(e, stage, "KarakterArea");
 
-    GameObject* screen = node(e, holder, "KarakterYapimi", 0.5f, 1, 0, -150, 860, 170);
+    GameObject* screen = node(e, holder, "KarakterYapimi", top.offset(0, -150).size(860, 170));
     auto* k = screen->addComponent<KahramanYaratmaEkrani>();
     auto* creation = screen->addComponent<HeroCreationArea>();
     creation->_areabar = fill(e, screen, "Bar");
     decor(creation->_areabar, Color(20, 16, 40, 200));
-    label(e, creation->_areabar, "Baslik", 0.5f, 1, 0, -30, 800, 50,
-          "CREATING A HERO - TAP THE LAB", 30, palette::gold);
-    GameObject* sliderObj = node(e, screen, "Slider", 0.5f, 0, 0, 55, 800, 56);
+    label(e, creation->_areabar, "Baslik", say("CreatingBar"), top.offset(0, -34).size(820, 50),
+          {36, palette::gold});
+    GameObject* sliderObj = node(e, screen, "Slider", bottom.offset(0, 50).size(800, 60));
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillColor = palette::mint;
     slider->background = Color::hex(0x2A2350);
-    k->_progressText =
-        label(e, sliderObj, "Deger", 0.5f, 0.5f, 0, 0, 780, 50, "", 30, palette::ink);
-    k->_progressText->bold = true;
+    k->_progressText = label(e, sliderObj, "Deger", "", center.size(780, 56),
+                             {36, palette::cream, HAlign::Center, true});
+    k->_progressText->outline = palette::ink;
     creation->_slider = sliderObj;
     creation->_areabar->setActive(false);
     sliderObj->setActive(false);
@@ -626,17 +682,16 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     k->rightLeftButon = labBody->findDeep("RightLeftButtons");
     labCtl->_slider = slider;
 
-    Button* collect = action(e, holder, "Collect", "COLLECT HERO", 0.5f, 0.5f, 0, -420, 520, 130,
-                             palette::gold, "GameManager.HeroAndGunCollect", [&e] {
-                                 if (auto* gm = e.findComponent<GameManager>())
-                                     gm->HeroAndGunCollect();
-                             });
-    buttonText(collect)->color = palette::ink;
+    Button* collect =
+        action(e, holder, "Collect", say("CollectHero"), center.offset(0, -420).size(520, 144),
+               palette::gold, "GameManager.HeroAndGunCollect", [&e] {
+                   if (auto* gm = e.findComponent<GameManager>()) gm->HeroAndGunCollect();
+               });
     k->_collectButton = &collect->gameObject();
     k->_collectButton->setActive(false);
 
-    Button* newHero =
-        button(e, holder, "YeniHero", "NEW HERO", 0, 0, 170, 80, 280, 100, palette::coral);
+    Button* newHero = plainButton(e, holder, "YeniHero", say("NewHero"),
+                                  bottomLeft.offset(170, 92).size(280, 120), palette::coral, 38);
     auto* create = newHero->gameObject().addComponent<HeroCreateButton>();
     newHero->bind("HeroCreateButton.Open", [create] { create->Open(); });
     create->_button = newHero;
@@ -647,17 +702,17 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     GameObject* feedback = dimmer(e, holder, "FeedbackUi");
     auto* fb = feedback->addComponent<Feedbackmanager>();
     if (settings) fb->rateUrl = settings->get("rateUrl");
-    GameObject* box = node(e, feedback, "Kutu", 0.5f, 0.5f, 0, 0, 860, 520);
+    GameObject* box = node(e, feedback, "Kutu", center.size(860, 540));
     decor(box, palette::panel)->border = palette::gold;
     box->getComponent<Image>()->borderWidth = 4;
-    label(e, box, "Baslik", 0.5f, 1, 0, -80, 780, 70, "Enjoying Quillmoor?", 48, palette::gold)
-        ->bold = true;
-    label(e, box, "Yazi", 0.5f, 1, 0, -190, 780, 120, "A rating on the store helps the lab grow.",
-          34);
-    action(e, box, "Puanla", "RATE", 0.5f, 0, -180, 90, 300, 110, palette::mint,
+    label(e, box, "Baslik", say("RateTitle"), top.offset(0, -80).size(780, 70),
+          {48, palette::gold, HAlign::Center, true});
+    label(e, box, "Yazi", say("RateText"), top.offset(0, -200).size(780, 130), {36, palette::cream})
+        ->wrap = true;
+    action(e, box, "Puanla", say("Rate"), bottom.offset(-180, 100).size(300, 144), palette::mint,
            "Feedbackmanager.Feedbacknow", [fb] { fb->Feedbacknow(); });
-    Button* later = action(e, box, "Sonra", "LATER", 0.5f, 0, 180, 90, 300, 110, palette::coral,
-                           "Feedbackmanager.Close2", [fb] { fb->Close2(); });
+    Button* later = action(e, box, "Sonra", say("Later"), bottom.offset(180, 100).size(300, 144),
+                           palette::coral, "Feedbackmanager.Close2", [fb] { fb->Close2(); });
     feedback->addComponent<BackTarget>()->closeButton = &later->gameObject();
     feedback->setActive(false);
     k->_FeedbackUi = feedback;
@@ -687,18 +742,19 @@ namespace {
 // The office chooser page may come with its title, list area "icerik" and close button;
 // otherwise the page gets its own window.
 struct ChooserParts {
-    GameObject* area;   // where the scroll view goes (the list's third ancestor's child)
+    GameObject* area;   // where the scroll view goes
     GameObject* close;  // the page's close button
     GameObject* dim;    // the office's dim behind the page
 };
 
-ChooserParts chooserParts(Engine& e, GameObject* page, const std::string& title, bool hero) {
+ChooserParts chooserParts(Engine& e, GameObject* page, const Tr& title, bool hero) {
     ChooserParts p{};
     p.area = page->findChild("icerik");
     if (!p.area) {
         if (!page->getComponent<Image>()) image(page, palette::panel, Image::Shape::Rounded, 30);
-        label(e, page, "Baslik", 0.5f, 1, 0, -60, 700, 80, title, 46, palette::gold)->bold = true;
-        p.area = node(e, page, "icerik", 0.5f, 0.5f, 0, -40, 860, 800);
+        label(e, page, "Baslik", title, top.offset(-40, -60).size(680, 80),
+              {46, palette::gold, HAlign::Center, true});
+        p.area = node(e, page, "icerik", center.offset(0, -50).size(880, 820));
     }
     p.close = page->findChild("Close");
     e.forEach([&](GameObject& o) {
@@ -709,18 +765,19 @@ ChooserParts chooserParts(Engine& e, GameObject* page, const std::string& title,
     return p;
 }
 
-// The chooser's loading text, and its close button bound to the list's Close (hidden until
-// the list is ready).
+// The chooser's loading text.
 GameObject* chooserLoading(Engine& e, const ChooserParts& p) {
-    return &label(e, p.area, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)
+    return &label(e, p.area, "Yukleniyor", tr("office.Loading"), center.size(600, 60), {38})
                 ->gameObject();
 }
 
+// Its close button bound to the list's Close (hidden until the list is ready).
 GameObject* chooserClose(Engine& e, GameObject* page, ChooserParts& p, const std::string& action,
                          std::function<void()> close) {
     if (!p.close)
-        p.close =
-            &button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral)->gameObject();
+        p.close = &plainButton(e, page, "Close", "X", topRight.offset(-70, -62).size(120, 100),
+                               palette::coral, 44)
+                       ->gameObject();
     p.close->getComponent<Button>()->bind(action, std::move(close));
     p.close->setActive(false);
     return p.close;
@@ -729,33 +786,34 @@ GameObject* chooserClose(Engine& e, GameObject* page, ChooserParts& p, const std
 }  // namespace
 
 void buildHeroChooser(Engine& e, GameObject* page, const GameContent&) {
-    ChooserParts p = chooserParts(e, page, "CHOOSE A HERO", true);
+    ChooserParts p = chooserParts(e, page, tr("office.ChooseHero"), true);
     GameObject* list = scrollList(e, p.area, "Scroll", 10, 10, 200);
     list->setName("Liste");
     auto* c = list->addComponent<HeroSelectContent>();
-    node(e, list, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
+    node(e, list, "Ust", top.size(10, 20));  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
     c->_loading = chooserLoading(e, p);
     c->_closebtn = chooserClose(e, page, p, "HeroSelectContent.Close", [c] { c->Close(); });
 }
 
 void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content) {
-    ChooserParts p = chooserParts(e, page, "CHOOSE A HELPER", false);
+    ChooserParts p = chooserParts(e, page, tr("office.ChooseHelper"), false);
     // The hire row sits above the list.
-    GameObject* list = scrollList(e, p.area, "Scroll", 150, 10, 200);
+    GameObject* list = scrollList(e, p.area, "Scroll", 175, 10, 200);
     list->setName("Liste");
     auto* c = list->addComponent<YardimciCagir>();
     c->baslangicfiyati = content.heroes.helperBasePrice;
-    node(e, list, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
+    node(e, list, "Ust", top.size(10, 20));  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
-    c->_maxyardimcitext =
-        label(e, p.area, "Sayi", 0, 1, 220, -70, 400, 60, "HELPER : 0/0", 34, palette::sky);
-    c->_hire = action(e, p.area, "Kirala", "HIRE", 1, 1, -220, -60, 380, 100, palette::mint,
-                      "YardimciCagir.YeniYardimciGonder", [c] { c->YeniYardimciGonder(); });
-    GameObject* hireLabel = c->_hire->gameObject().child(0);
-    hireLabel->rect().stretch(8, 8, 40, 4);
+    c->_maxyardimcitext = label(e, p.area, "Sayi", "", topLeft.offset(225, -84).size(410, 60),
+                                {36, palette::sky, HAlign::Center, true});
+    c->_hire =
+        action(e, p.area, "Kirala", tr("office.Hire"), topRight.offset(-220, -84).size(400, 144),
+               palette::mint, "YardimciCagir.YeniYardimciGonder", [c] { c->YeniYardimciGonder(); });
+    c->_hire->gameObject().findChild("Text")->rect().stretch(8, 8, 70, 6);
     c->_fiyatimiz =
-        label(e, &c->_hire->gameObject(), "Fiyat", 0.5f, 0, 0, 24, 360, 40, "", 30, palette::ink);
+        label(e, &c->_hire->gameObject(), "Fiyat", "", bottom.offset(0, 38).size(380, 54),
+              {36, palette::ink, HAlign::Center, true});
     c->_loading = chooserLoading(e, p);
     c->_closebtn = chooserClose(e, page, p, "YardimciCagir.Close", [c] { c->Close(); });
 }
@@ -763,29 +821,32 @@ void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content)
 // ---- rest capsules ------------------------------------------------------------------------
 
 void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
-    label(e, parent, "Baslik", 0.5f, 1, 0, -40, 900, 60, "REST CAPSULES", 40, palette::sky)->bold =
-        true;
-    label(e, parent, "Ipucu", 0.5f, 1, 0, -90, 900, 40,
-          "A resting hero earns crystals; it cannot work meanwhile", 24);
+    label(e, parent, "Baslik", say("Capsules"), top.offset(0, -40).size(900, 60),
+          {40, palette::sky, HAlign::Center, true});
+    label(e, parent, "Ipucu", say("CapsulesHint"), top.offset(0, -115).size(960, 90),
+          {36, palette::cream})
+        ->wrap = true;
 
     // The selection is shared by the capsules and drawn over the whole screen.
-    GameObject* top = parent;
-    while (top->parent()) top = top->parent();
-    GameObject* selection = dimmer(e, top, "DinlenmeSecimi");
-    GameObject* window = node(e, selection, "HeroSec", 0.5f, 0.5f, 0, 0, 940, 1200);
+    GameObject* root = parent;
+    while (root->parent()) root = root->parent();
+    GameObject* selection = dimmer(e, root, "DinlenmeSecimi");
+    GameObject* window = node(e, selection, "HeroSec", center.size(940, 1200));
     decor(window, palette::panel)->border = palette::sky.withAlpha(160);
     window->getComponent<Image>()->borderWidth = 4;
-    label(e, window, "Baslik", 0.5f, 1, 0, -60, 700, 80, "WHO RESTS?", 46, palette::sky)->bold =
-        true;
+    label(e, window, "Baslik", say("WhoRests"), top.offset(-40, -60).size(680, 80),
+          {46, palette::sky, HAlign::Center, true});
     auto* sel = window->addComponent<HeroSelectDinlenme>();
     sel->_rect = scrollList(e, window, "Scroll", 130, 30, 200);
-    node(e, sel->_rect, "Ust", 0.5f, 1, 0, 0, 10, 20);  // child 0: the list's top spacer
+    node(e, sel->_rect, "Ust", top.size(10, 20));  // child 0: the list's top spacer
     sel->_background = selection;
     sel->_Herobilgi = e.find("HeroBilgi", false);
     sel->_loading =
-        &label(e, window, "Yukleniyor", 0.5f, 0.5f, 0, 0, 600, 60, "Loading...", 36)->gameObject();
-    Button* close = action(e, window, "Kapat", "X", 1, 1, -60, -60, 80, 80, palette::coral,
-                           "HeroSelectDinlenme.Close", [sel] { sel->Close(); });
+        &label(e, window, "Yukleniyor", tr("office.Loading"), center.size(600, 60), {38})
+             ->gameObject();
+    Button* close = action(
+        e, window, "Kapat", "X", topRight.offset(-70, -62).size(120, 100), palette::coral,
+        "HeroSelectDinlenme.Close", [sel] { sel->Close(); }, 44);
     sel->_closebtn = &close->gameObject();
     sel->_closebtn->setActive(false);
     auto* back = selection->addComponent<BackTarget>();
@@ -793,16 +854,22 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
     back->onBack = [sel] { sel->Close(); };
     selection->setActive(false);
 
-    GameObject* row = node(e, parent, "Kapsuller", 0.5f, 1, 0, -420, 1000, 560);
+    // Two rows of two, wide enough for their words.
+    GameObject* row = node(e, parent, "Kapsuller",
+                           top.offset(0, -180 - (kCapsuleH + 10)).size(1000, 2 * kCapsuleH + 20));
+    row->rect().pivot = {0.5f, 0.5f};
     const size_t count = content.heroes.capsules.size();
-    const float w = 1000.0f / static_cast<float>(count > 0 ? count : 1);
+    const float w = kCapsuleW - 10;
     for (size_t i = 0; i < count; ++i) {
         const CapsuleEntry& ce = content.heroes.capsules[i];
-        GameObject* cap = node(e, row, "Kapsul" + std::to_string(i), 0, 0.5f,
-                               w * (static_cast<float>(i) + 0.5f), 0, w - 20, 540);
+        const Color gem = gemColour(ce.currency);
+        const float x = (static_cast<float>(i % 2) + 0.5f) * kCapsuleW + 10;
+        const float y = -(static_cast<float>(i / 2) + 0.5f) * (kCapsuleH + 20);
+        GameObject* cap =
+            node(e, row, "Kapsul" + std::to_string(i), topLeft.offset(x, y).size(w, kCapsuleH));
         Image* glass = image(cap, Color::hex(0x24456B), Image::Shape::Rounded, 60);
         glass->gradientTo = Color::hex(0x16223D);
-        glass->border = gemColour(ce.currency).withAlpha(200);
+        glass->border = gem.withAlpha(200);
         glass->borderWidth = 5;
         auto* c = cap->addComponent<DinlenmeyeKoy>();
         c->DiamondFiyat = ce.price;
@@ -817,34 +884,37 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
         c->_AnimatorLoader = restAnim();
         cap->addComponent<Button>()->bind("DinlenmeyeKoy.HeroEkraniAc", [c] { c->HeroEkraniAc(); });
 
-        c->KarakterBolumu = node(e, cap, "KarakterBolumu", 0.5f, 0.5f, 0, 40, w - 70, 300);
+        c->KarakterBolumu = node(e, cap, "KarakterBolumu", center.offset(0, 50).size(w - 140, 260));
         c->_AtanacakBolge = c->KarakterBolumu->addComponent<Animator>();
-        c->_kazancText = label(e, cap, "Kazanc", 0.5f, 1, 0, -40, w - 40, 40, "", 22, kCrystal);
+        c->_kazancText =
+            label(e, cap, "Kazanc", "", top.offset(0, -44).size(w - 40, 50), {36, kCrystal});
 
         c->SatisArea = fill(e, cap, "SatisArea");
-        decor(c->SatisArea, Color(10, 8, 24, 180), Image::Shape::Rounded, 60);
-        label(e, c->SatisArea, "Kilit", 0.5f, 0.5f, 0, 60, w - 40, 60, "FOR SALE", 30,
-              palette::cream)
-            ->bold = true;
-        label(e, c->SatisArea, "Para", 0.5f, 0.5f, 0, 10, w - 40, 40, gemName(ce.currency), 24,
-              gemColour(ce.currency));
-        Button* buy =
-            action(e, c->SatisArea, "SatinAl", "0", 0.5f, 0, 0, 80, w - 60, 90,
-                   gemColour(ce.currency), "DinlenmeyeKoy.SatinAl", [c] { c->SatinAl(); });
+        decor(c->SatisArea, Color(10, 8, 24, 200), Image::Shape::Rounded, 60);
+        label(e, c->SatisArea, "Kilit", say("ForSale"), center.offset(0, 80).size(w - 40, 60),
+              {40, palette::cream, HAlign::Center, true});
+        label(e, c->SatisArea, "Para", say(gemWord(ce.currency)),
+              center.offset(0, 20).size(w - 40, 50), {36, gem});
+        Button* buy = action(
+            e, c->SatisArea, "SatinAl", "0", bottom.offset(0, 90).size(w - 80, 110), gem,
+            "DinlenmeyeKoy.SatinAl", [c] { c->SatinAl(); }, 40);
         c->_fiyattext = buttonText(buy);
 
         c->NormalArea = fill(e, cap, "NormalArea");
         c->BostaArea = fill(e, c->NormalArea, "BostaArea");
-        label(e, c->BostaArea, "Yazi", 0.5f, 0.5f, 0, 40, w - 40, 80, "EMPTY\ntap to rest a hero",
-              24, palette::sky);
+        label(e, c->BostaArea, "Yazi", say("CapsuleEmpty"), center.offset(0, 10).size(w - 40, 170),
+              {36, palette::sky})
+            ->wrap = true;
         c->CalisiyorArea = fill(e, c->NormalArea, "CalisiyorArea");
-        c->_karakterismi =
-            label(e, c->CalisiyorArea, "Isim", 0.5f, 0, 0, 150, w - 30, 40, "", 22, palette::cream);
-        GameObject* bar = node(e, c->CalisiyorArea, "Dongu", 0.5f, 0, 0, 115, w - 60, 24);
+        c->_karakterismi = label(e, c->CalisiyorArea, "Isim", "",
+                                 bottom.offset(0, 200).size(w - 40, 48), {36, palette::cream});
+        GameObject* bar =
+            node(e, c->CalisiyorArea, "Dongu", bottom.offset(0, 162).size(w - 80, 22));
         c->_cycleSlider = bar->addComponent<Slider>();
         c->_cycleSlider->fillColor = kCrystal;
-        action(e, c->CalisiyorArea, "Cikart", "WAKE", 0.5f, 0, 0, 55, w - 60, 70, palette::coral,
-               "DinlenmeyeKoy.HeroyuCikart", [c] { c->HeroyuCikart(); });
+        action(
+            e, c->CalisiyorArea, "Cikart", say("Wake"), bottom.offset(0, 82).size(w - 80, 100),
+            palette::coral, "DinlenmeyeKoy.HeroyuCikart", [c] { c->HeroyuCikart(); }, 38);
         c->CalisiyorArea->setActive(false);
         c->NormalArea->setActive(false);
     }

@@ -25,6 +25,7 @@
 #include "state/ShortScaleString.h"
 #include "ui/CloseButton.h"
 #include "ui/ClosebuttonBaska.h"
+#include "ui/HidesWhileShown.h"
 
 namespace qm {
 
@@ -33,54 +34,73 @@ namespace {
 using namespace build;
 
 constexpr float kSlotW = OfisRectTransform::kOfficeWidth;
-constexpr float kBankH = 300;
-constexpr float kPowerH = 84;
+constexpr float kBankH = 330;
+constexpr float kPowerH = 92;
 constexpr float kGap = 12;
+// A finger needs 144 canvas units (72 px in the phone frame) each way.
+constexpr float kFinger = 144;
 
 const Color kCard = Color::hex(0x342A66);
 const Color kRoom = Color::hex(0x4A3D8A);
 const Color kShade = Color(0, 0, 0, 60);
-const Color kGreen = Color::hex(0x3FBF6F);
-const Color kBlue = Color::hex(0x3F8FE0);
-const Color kPurple = Color::hex(0xA05CE0);
+const Color kMuted = Color::hex(0xC8C0F0);  // secondary text, readable on the dark cards
+
+Tr say(const std::string& key, std::vector<std::string> args = {}) {
+    return tr("office." + key, std::move(args));
+}
 
 std::string cash(double v) {
     return "$" + ShortScaleString::parseDouble(v, 3, 1000000);
 }
 
+Text* buttonLabel(Button* b) {
+    GameObject* t = b->gameObject().findChild("Text");
+    return t ? t->getComponent<Text>() : nullptr;
+}
+
+// A button whose drawing may be smaller than a finger: the hit area grows to kFinger.
+Button* fingerButton(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
+                     const Place& at, Color c, float textSize = 36,
+                     Color textColor = palette::ink) {
+    Button* b = button(e, parent, name, s, at, c);
+    Text* t = buttonLabel(b);
+    t->fontSize = textSize;
+    t->color = textColor;
+    b->gameObject().hitPadding = {std::max(0.0f, (kFinger - at.w) / 2),
+                                  std::max(0.0f, (kFinger - at.h) / 2)};
+    return b;
+}
+
 // A one-shot effect: plays once and stays faded out until replayed.
-GameObject* effectText(Engine& e, GameObject* parent, const std::string& name,
-                       const std::string& label, float x, float y, float w, float size, Color c,
-                       float seconds) {
-    GameObject* o = node(e, parent, name, 0.5f, 0.5f, x, y, w, 70);
-    auto* t = text(o, label, size, c);
-    t->bold = true;
+GameObject* effectText(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
+                       const Place& at, Color c, float seconds) {
+    Text* t = label(e, parent, name, s, at, {40, c, HAlign::Center, true});
     t->outline = palette::ink;
+    GameObject* o = &t->gameObject();
     auto* a = o->addComponent<Animator>();
     a->setController(controller(name, {{"Play", seconds, false, AnimEffect::Fade, 0.1f, ""}}));
     o->setActive(false);
     return o;
 }
 
-// A guide pointer: a pulsing "TAP" marker, hidden until its step.
-GameObject* pointer(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
-                    float x, float y) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, 110, 110);
-    auto* img = image(o, palette::gold.withAlpha(230), Image::Shape::Circle);
+// A guide pointer: a pulsing bubble saying what to tap, beside the control (never over it),
+// hidden until its step. `at` places the bubble's centre in the target.
+GameObject* pointer(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
+    GameObject* o = node(e, parent, name, at.size(190, 80));
+    auto* img = image(o, palette::gold, Image::Shape::Rounded, 30);
     img->border = palette::ink;
-    img->borderWidth = 5;
+    img->borderWidth = 4;
     img->raycast = false;
-    auto* t = text(fill(e, o, "Text"), "TAP", 34, palette::ink);
-    t->bold = true;
+    label(e, o, "Text", say("Tap"), center.size(170, 64), {36, palette::ink, HAlign::Center, true});
     auto* a = o->addComponent<Animator>();
-    a->setController(controller(name, {{"Pulse", 0.8f, true, AnimEffect::Pulse, 0.15f, ""}}));
+    a->setController(controller(name, {{"Pulse", 0.8f, true, AnimEffect::Pulse, 0.08f, ""}}));
     o->setActive(false);
     return o;
 }
 
-Slider* bar(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x,
-            float y, float w, float h, Color fillColor) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
+Slider* bar(Engine& e, GameObject* parent, const std::string& name, const Place& at,
+            Color fillColor) {
+    GameObject* o = node(e, parent, name, at);
     auto* s = o->addComponent<Slider>();
     s->background = Color::hex(0x1E1840);
     s->fillColor = fillColor;
@@ -94,10 +114,25 @@ struct Shared {
     std::shared_ptr<const AnimatorController> heroArea;
 };
 
+// A round place for a hero or a helper: tapped to choose, "+" and a caption below while empty.
+GameObject* place(Engine& e, GameObject* room, const std::string& name, const Place& at, Color ring,
+                  const std::string& plusName, const Tr& caption, GameObject** plusOut) {
+    GameObject* o = node(e, room, name, at);
+    auto* img = image(o, Color::hex(0x241C48), Image::Shape::Circle);
+    img->border = ring;
+    img->borderWidth = 5;
+    GameObject* plus = fill(e, o, plusName, 0);
+    label(e, plus, "Arti", "+", center.size(100, 100), {72, ring, HAlign::Center, true});
+    label(e, plus, "Etiket", caption, bottom.offset(0, -62).size(224, 56),
+          {36, ring, HAlign::Center, true});
+    *plusOut = plus;
+    return o;
+}
+
 OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEntry& c,
                                float height, const Shared& sh, OfisBank* bank) {
-    GameObject* slot =
-        node(e, row, "Ofis" + std::to_string(n), 0, 1, (n - 1) * kSlotW, 0, kSlotW, height);
+    GameObject* slot = node(e, row, "Ofis" + std::to_string(n),
+                            topLeft.offset((n - 1) * kSlotW, 0).size(kSlotW, height));
     slot->rect().pivot = {0, 1};
     auto* of = slot->addComponent<OfisKiralaUpgrade>();
     of->sirasi = n;
@@ -120,17 +155,15 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     of->_animBuy->setEnabled(false);
 
     // Title and stars.
-    GameObject* title = node(e, card, "Baslik", 0.5f, 1, 0, -40, 460, 60);
-    auto* tt = text(title, std::to_string(n) + ". " + c.name, 38, palette::cream);
-    tt->bold = true;
-    GameObject* stars = node(e, card, "Yildizlar", 0.5f, 1, 0, -92, 300, 44);
+    label(e, card, "Baslik", std::to_string(n) + ". " + c.name, top.offset(0, -40).size(460, 56),
+          {38, palette::cream, HAlign::Center, true});
+    GameObject* stars = node(e, card, "Yildizlar", top.offset(0, -90).size(300, 36));
     GameObject** starFields[] = {&of->_star1, &of->_star2, &of->_star3, &of->_star4, &of->_star5};
     for (int i = 0; i < 5; ++i) {
-        GameObject* slotStar =
-            node(e, stars, "Bos" + std::to_string(i + 1), 0.5f, 0.5f, (i - 2) * 56.0f, 0, 40, 40);
+        GameObject* slotStar = node(e, stars, "Bos" + std::to_string(i + 1),
+                                    center.offset((i - 2) * 56.0f, 0).size(36, 36));
         image(slotStar, Color::hex(0x1E1840), Image::Shape::Circle)->raycast = false;
-        GameObject* star =
-            node(e, slotStar, "star" + std::to_string(i + 1), 0.5f, 0.5f, 0, 0, 40, 40);
+        GameObject* star = node(e, slotStar, "star" + std::to_string(i + 1), center.size(36, 36));
         auto* si = image(star, palette::gold, Image::Shape::Circle);
         si->border = Color::hex(0xFFF0A0);
         si->borderWidth = 3;
@@ -139,48 +172,40 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
         *starFields[i] = star;
     }
 
-    // Hero area: the room with the hero's and the helper's places.
-    GameObject* room = node(e, card, "AtanacakBolge", 0.5f, 1, 0, -250, 456, 260);
+    // Hero area: the room with the hero's and the helper's places, each with its Remove
+    // button below it (the button's finger area stays clear of the place above).
+    GameObject* room = node(e, card, "AtanacakBolge", top.offset(0, -284).size(456, 340));
     auto* roomImg = image(room, kRoom, Image::Shape::Rounded, 22);
     roomImg->gradientTo = Color::hex(0x2A2250);
     roomImg->raycast = false;
     of->_AtanacakBolge = room->addComponent<Animator>();
 
-    GameObject* heroBtn = node(e, room, "HeroYeri", 0.5f, 0.5f, -90, 10, 190, 190);
-    auto* hImg = image(heroBtn, Color::hex(0x241C48), Image::Shape::Circle);
-    hImg->border = palette::sky;
-    hImg->borderWidth = 5;
+    GameObject* heroBtn = place(e, room, "HeroYeri", center.offset(-110, 30).size(160, 160),
+                                palette::sky, "HeroSecButon", say("Hero"), &of->_HeroChooseButon);
     heroBtn->addComponent<Button>()->bind("OfisKiralaUpgrade.HeroSec", [of] { of->HeroSec(); });
-    of->_Hero = node(e, heroBtn, "Hero", 0.5f, 0.5f, 0, 0, 170, 170);
-    GameObject* heroPlus = fill(e, heroBtn, "HeroSecButon", 20);
-    text(heroPlus, "+ HERO", 34, palette::sky)->bold = true;
-    of->_HeroChooseButon = heroPlus;
-    auto* hRemove =
-        button(e, room, "HeroCikart", "Remove", 0.5f, 0.5f, -90, -105, 170, 54, palette::coral);
-    hRemove->gameObject().findChild("Text")->getComponent<Text>()->fontSize = 30;
+    of->_Hero = node(e, heroBtn, "Hero", center.size(140, 140));
+    of->_Hero->setAsFirstSibling();
+    auto* hRemove = fingerButton(e, room, "HeroCikart", say("Remove"),
+                                 center.offset(-110, -124).size(200, 64), palette::coral);
     hRemove->bind("OfisKiralaUpgrade.HeroyuCikart", [of] { of->HeroyuCikart(); });
     hRemove->gameObject().setActive(false);
     of->_HeroCikartButon = &hRemove->gameObject();
 
-    GameObject* helperBtn = node(e, room, "YardimciYeri", 0.5f, 0.5f, 125, 30, 140, 140);
-    auto* yImg = image(helperBtn, Color::hex(0x241C48), Image::Shape::Circle);
-    yImg->border = palette::mint;
-    yImg->borderWidth = 5;
+    GameObject* helperBtn =
+        place(e, room, "YardimciYeri", center.offset(115, 30).size(150, 150), palette::mint,
+              "YardimciSecButon", say("Helper"), &of->_YardimciChooseButon);
     helperBtn->addComponent<Button>()->bind("OfisKiralaUpgrade.YardimciSec",
                                             [of] { of->YardimciSec(); });
-    of->_YardimciKafasi = node(e, helperBtn, "YardimciKafasi", 0.5f, 0.5f, 0, 0, 130, 130);
-    GameObject* helperPlus = fill(e, helperBtn, "YardimciSecButon", 14);
-    text(helperPlus, "+ HELPER", 26, palette::mint)->bold = true;
-    of->_YardimciChooseButon = helperPlus;
-    auto* yRemove =
-        button(e, room, "YardimciCikart", "Remove", 0.5f, 0.5f, 125, -68, 150, 50, palette::coral);
-    yRemove->gameObject().findChild("Text")->getComponent<Text>()->fontSize = 28;
+    of->_YardimciKafasi = node(e, helperBtn, "YardimciKafasi", center.size(130, 130));
+    of->_YardimciKafasi->setAsFirstSibling();
+    auto* yRemove = fingerButton(e, room, "YardimciCikart", say("Remove"),
+                                 center.offset(115, -124).size(200, 64), palette::coral);
     yRemove->bind("OfisKiralaUpgrade.YardimciyiCikart", [of] { of->YardimciyiCikart(); });
     yRemove->gameObject().setActive(false);
     of->_YardimciCikartButon = &yRemove->gameObject();
 
     // Coins rising from a staffed office.
-    GameObject* coins = node(e, room, "ParaEfekti", 0.5f, 0.5f, -90, 60, 160, 120);
+    GameObject* coins = node(e, room, "ParaEfekti", center.offset(-110, 80).size(160, 120));
     auto* ps = coins->addComponent<ParticleSystem>();
     ps->rateOverTime = 4;
     ps->lifetime = 1.2f;
@@ -191,110 +216,116 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     coins->setActive(false);
     of->_ParaEfekti = coins;
 
-    // Helper effect lines, one per kind, each under its own shown parent.
+    // Helper effect lines, one per kind, each under its own shown parent, above the places.
     Text** lines[] = {&of->_helperTextSpeedEffect, &of->_helperTextDiscountEffect,
                       &of->_helperTextEarningEffect};
     const char* lineNames[] = {"HizEfekti", "IndirimEfekti", "KazancEfekti"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* p = node(e, room, lineNames[i], 0.5f, 1, 0, -22, 440, 40);
+        GameObject* p = node(e, room, lineNames[i], top.offset(0, -30).size(452, 52));
         image(p, Color(0, 0, 0, 120), Image::Shape::Rounded, 14)->raycast = false;
-        auto* t = text(fill(e, p, "Text", 4), "", 24, palette::mint);
-        t->bold = true;
+        auto* t = text(fill(e, p, "Text", 2), "", 36, palette::mint);
         *lines[i] = t;
         p->setActive(false);
     }
-    GameObject* tired = node(e, room, "Yorgun", 0.5f, 0, 0, 30, 300, 50);
-    image(tired, Color(20, 10, 40, 200), Image::Shape::Rounded, 16)->raycast = false;
-    text(fill(e, tired, "Text", 4), "Zzz... bank is full", 26, palette::cream);
+
+    // Cash per cycle; the full-bank sign takes the cycle bar's row (the cycle stands still).
+    GameObject* cashArea = node(e, card, "CashShowArea", top.offset(0, -522).size(456, 120));
+    image(cashArea, Color::hex(0x231B47), Image::Shape::Rounded, 20)->raycast = false;
+    of->_anlikkazanc = label(e, cashArea, "AnlikKazanc", "", topLeft.offset(16, -34).size(210, 56),
+                             {44, palette::gold, HAlign::Left, true});
+    of->_anlikkazanc->gameObject().rect().pivot = {0, 0.5f};
+    of->_second = label(e, cashArea, "Second", "", topRight.offset(-14, -34).size(224, 56),
+                        {36, palette::cream, HAlign::Right});
+    of->_second->gameObject().rect().pivot = {1, 0.5f};
+    of->_cashaktifSlider =
+        bar(e, cashArea, "CashSlider", bottom.offset(0, 26).size(416, 26), palette::gold);
+    GameObject* tired = node(e, cashArea, "Yorgun", bottom.offset(0, 28).size(440, 52));
+    image(tired, Color(20, 10, 40, 235), Image::Shape::Rounded, 16)->raycast = false;
+    text(fill(e, tired, "Text", 2), say("BankFull"), 36, palette::cream);
     tired->setActive(false);
     of->tiredSign = tired;
-
-    // Cash per cycle.
-    GameObject* cashArea = node(e, card, "CashShowArea", 0.5f, 1, 0, -455, 456, 130);
-    image(cashArea, Color::hex(0x231B47), Image::Shape::Rounded, 20)->raycast = false;
-    GameObject* amount = node(e, cashArea, "AnlikKazanc", 0, 1, 20, -40, 270, 60);
-    amount->rect().pivot = {0, 0.5f};
-    of->_anlikkazanc = text(amount, "", 44, palette::gold, HAlign::Left);
-    of->_anlikkazanc->bold = true;
-    GameObject* sec = node(e, cashArea, "Second", 1, 1, -20, -40, 160, 60);
-    sec->rect().pivot = {1, 0.5f};
-    of->_second = text(sec, "", 32, palette::cream, HAlign::Right);
-    of->_cashaktifSlider = bar(e, cashArea, "CashSlider", 0.5f, 0, 0, 30, 416, 34, palette::gold);
     cashArea->setActive(false);
     of->_CashShowArea = cashArea;
 
     // Upgrades.
-    GameObject* upg = node(e, card, "UpgradeArea", 0.5f, 0, 0, 140, 456, 250);
+    GameObject* upg = node(e, card, "UpgradeArea", bottom.offset(0, 115).size(456, 210));
     upg->rect().pivot = {0.5f, 0.5f};
-    auto* upgBtn = button(e, upg, "UpgradeButton", "", 0.5f, 1, -60, -70, 320, 120, palette::mint);
-    auto* upgLabel = upgBtn->gameObject().findChild("Text");
-    upgLabel->rect().stretch(8, 8, 50, 8);
-    upgLabel->getComponent<Text>()->text = "UPGRADE";
+    auto* upgBtn = button(e, upg, "UpgradeButton", say("Upgrade"),
+                          top.offset(-78, -72).size(300, 144), palette::mint);
+    GameObject* upgLabel = upgBtn->gameObject().findChild("Text");
+    upgLabel->rect().stretch(8, 8, 74, 6);
     upgLabel->getComponent<Text>()->fontSize = 36;
     upgLabel->getComponent<Text>()->color = palette::ink;
-    GameObject* price = node(e, &upgBtn->gameObject(), "Fiyat", 0.5f, 0, 0, 30, 300, 50);
-    of->_upgradefiyati = text(price, "", 36, palette::ink);
-    of->_upgradefiyati->bold = true;
+    of->_upgradefiyati =
+        label(e, &upgBtn->gameObject(), "Fiyat", "", bottom.offset(0, 40).size(284, 56),
+              {38, palette::ink, HAlign::Center, true});
     upgBtn->bind("OfisKiralaUpgrade.UpgradeYap", [of] { of->UpgradeYap(); });
     upgBtn->gameObject().addComponent<PointerTrigger>();
     of->_UpgBut = upgBtn;
-    auto* mult = button(e, upg, "Carpan", "1x", 0.5f, 1, 168, -70, 110, 120, palette::sky);
+    auto* mult = button(e, upg, "Carpan", "1x", top.offset(156, -72).size(144, 144), palette::sky);
     mult->bind("OfisKiralaUpgrade.UpgradeKatla", [of] { of->UpgradeKatla(); });
-    of->_upgxText = mult->gameObject().findChild("Text")->getComponent<Text>();
-    GameObject* lvl = node(e, upg, "UpgradeSayisi", 0, 0, 20, 75, 140, 50);
+    of->_upgxText = buttonLabel(mult);
+    of->_upgxText->color = palette::ink;
+    GameObject* lvl = node(e, upg, "UpgradeSayisi", bottomLeft.offset(14, 42).size(200, 46));
     lvl->rect().pivot = {0, 0.5f};
-    text(node(e, lvl, "Etiket", 0, 0.5f, 0, 0, 60, 50), "Lv", 30, palette::cream, HAlign::Left);
-    lvl->child(0)->rect().pivot = {0, 0.5f};
-    GameObject* lvlNum = node(e, lvl, "Sayi", 0, 0.5f, 50, 0, 100, 50);
-    lvlNum->rect().pivot = {0, 0.5f};
-    of->_upgradesayisi = text(lvlNum, "1", 34, palette::cream, HAlign::Left);
-    of->_upgradesayisi->bold = true;
-    GameObject* nextStar = node(e, upg, "SonrakiYildiz", 1, 0, -20, 75, 220, 50);
-    nextStar->rect().pivot = {1, 0.5f};
-    text(nextStar, "next star", 26, Color::hex(0xB8B0E0), HAlign::Right);
-    of->_milestoneslider = bar(e, upg, "MilestoneSlider", 0.5f, 0, 0, 30, 416, 24, palette::gold);
-    of->_upgradeeffct =
-        effectText(e, upg, "UpgradeEffect", "UPGRADED!", -60, 40, 320, 40, palette::mint, 0.6f);
-    of->_MilestoneEffect = effectText(e, card, "MilestoneEffect", "NEW STAR!  -5% cycle time", 0,
-                                      -60, 440, 38, palette::gold, 2.0f);
-    of->_MilestoneEffect->rect().anchor(0.5f, 0.5f);
+    label(e, lvl, "Etiket", say("Level"), left.size(70, 46), {36, palette::cream, HAlign::Left})
+        ->gameObject()
+        .rect()
+        .pivot = {0, 0.5f};
+    of->_upgradesayisi = label(e, lvl, "Sayi", "1", left.offset(62, 0).size(130, 46),
+                               {36, palette::cream, HAlign::Left, true});
+    of->_upgradesayisi->gameObject().rect().pivot = {0, 0.5f};
+    label(e, upg, "SonrakiYildiz", say("NextStar"), bottomRight.offset(-14, 42).size(230, 46),
+          {36, kMuted, HAlign::Right})
+        ->gameObject()
+        .rect()
+        .pivot = {1, 0.5f};
+    of->_milestoneslider =
+        bar(e, upg, "MilestoneSlider", bottom.offset(0, 10).size(428, 14), palette::gold);
+    of->_upgradeeffct = effectText(e, upg, "UpgradeEffect", say("Upgraded"),
+                                   top.offset(-78, -72).size(300, 60), palette::mint, 0.6f);
+    of->_MilestoneEffect = effectText(e, card, "MilestoneEffect", say("NewStar"),
+                                      center.offset(0, -60).size(440, 110), palette::gold, 2.0f);
+    of->_MilestoneEffect->getComponent<Text>()->wrap = true;
     upg->setActive(false);
     of->_upgradearea = upg;
 
-    // Buy area, over everything below the title until the office is rented.
-    GameObject* buy = node(e, card, "SatinalArea", 0.5f, 0, 0, 16, 456, height - 2 * kGap - 140);
+    // Buy area, over everything below the title until the office is rented; the room under
+    // it is hidden meanwhile, so nothing covered stays pressable.
+    GameObject* buy =
+        node(e, card, "SatinalArea", bottom.offset(0, 16).size(456, height - 2 * kGap - 140));
     buy->rect().pivot = {0.5f, 0};
     auto* buyImg = image(buy, Color::hex(0x261E4E), Image::Shape::Rounded, 22);
     buyImg->gradientTo = Color::hex(0x1B1538);
     buyImg->border = palette::gold.withAlpha(160);
     buyImg->borderWidth = 3;
+    buy->addComponent<HidesWhileShown>()->target = room->ref();
     GameObject* loading = fill(e, buy, "Loading", 0);
     image(loading, Color(20, 14, 44, 235), Image::Shape::Rounded, 22);
-    text(node(e, loading, "Text", 0.5f, 0.5f, 0, 0, 300, 60), "Loading...", 34, palette::cream);
+    label(e, loading, "Text", say("Loading"), center.size(300, 60), {36, palette::cream});
     loading->setActive(false);
     buy->addComponent<OfisBuyLoadingEff>();
-    GameObject* sign = node(e, buy, "Tabela", 0.5f, 1, 0, -90, 360, 110);
+    GameObject* sign = node(e, buy, "Tabela", top.offset(0, -90).size(360, 110));
     auto* signImg = image(sign, palette::coral, Image::Shape::Rounded, 18);
     signImg->border = palette::cream;
     signImg->borderWidth = 4;
     signImg->raycast = false;
-    text(fill(e, sign, "Text", 6), "FOR RENT", 50, palette::cream)->bold = true;
-    GameObject* info = node(e, buy, "Bilgi", 0.5f, 1, 0, -230, 420, 120);
-    auto* infoText = text(info,
-                          "Earns " + cash(c.ilkkazandirdigipara) + " every " +
-                              ShortScaleString::parseDouble(c.SetKazancTimer, 3, 1000000) +
-                              " sec into the office bank",
-                          30, palette::cream);
+    text(fill(e, sign, "Text", 6), say("ForRent"), 50, palette::ink)->bold = true;
+    auto* infoText =
+        label(e, buy, "Bilgi",
+              say("Earns", {cash(c.ilkkazandirdigipara),
+                            ShortScaleString::parseDouble(c.SetKazancTimer, 3, 1000000)}),
+              top.offset(0, -250).size(430, 170), {36, palette::cream});
     infoText->wrap = true;
-    auto* buyBtn = button(e, buy, "SatinalButton", "", 0.5f, 0, 0, 120, 360, 130, palette::gold);
-    auto* buyLabel = buyBtn->gameObject().findChild("Text");
-    buyLabel->rect().stretch(8, 8, 60, 6);
-    buyLabel->getComponent<Text>()->text = "RENT";
+    auto* buyBtn = button(e, buy, "SatinalButton", say("Rent"),
+                          bottom.offset(0, 120).size(360, 150), palette::gold);
+    GameObject* buyLabel = buyBtn->gameObject().findChild("Text");
+    buyLabel->rect().stretch(8, 8, 78, 6);
     buyLabel->getComponent<Text>()->color = palette::ink;
-    buyLabel->getComponent<Text>()->fontSize = 34;
-    GameObject* buyPrice = node(e, &buyBtn->gameObject(), "Fiyat", 0.5f, 0, 0, 38, 340, 56);
-    of->_satinalmafiyati = text(buyPrice, cash(c.satisfiyati), 44, palette::ink);
-    of->_satinalmafiyati->bold = true;
+    buyLabel->getComponent<Text>()->fontSize = 38;
+    of->_satinalmafiyati =
+        label(e, &buyBtn->gameObject(), "Fiyat", cash(c.satisfiyati),
+              bottom.offset(0, 42).size(340, 60), {44, palette::ink, HAlign::Center, true});
     buyBtn->bind("OfisKiralaUpgrade.SatinAl", [of] { of->SatinAl(); });
     buyBtn->bind("OfisBank.KepenkKaldir", [bank] {
         if (bank) bank->KepenkKaldir();
@@ -305,7 +336,8 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
 }
 
 OfisBank* buildBank(Engine& e, GameObject* body) {
-    GameObject* panel = node(e, body, "OfisBank", 0.5f, 1, 0, -kBankH / 2 - kGap, 1040, kBankH);
+    GameObject* panel =
+        node(e, body, "OfisBank", top.offset(0, -kBankH / 2 - kGap).size(1040, kBankH));
     auto* bg = image(panel, Color::hex(0x2F2660), Image::Shape::Rounded, 30);
     bg->gradientTo = Color::hex(0x211A48);
     bg->border = palette::gold.withAlpha(180);
@@ -315,21 +347,22 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     bank->speedslider = 2;
 
     // Vault with the cash pile that rises with the fill.
-    GameObject* vault = node(e, panel, "Kasa", 0, 0.5f, 150, 0, 250, 250);
+    GameObject* vault = node(e, panel, "Kasa", left.offset(150, 0).size(250, 250));
     auto* vImg = image(vault, Color::hex(0x17122E), Image::Shape::Rounded, 24);
     vImg->border = Color::hex(0x8C7CE0);
     vImg->borderWidth = 5;
     vImg->raycast = false;
     vault->clipChildren = true;
-    GameObject* pile = node(e, vault, "CashYigin", 0.5f, 0, 0, -95, 210, 200);
+    GameObject* pile = node(e, vault, "CashYigin", bottom.offset(0, -95).size(210, 200));
     auto* pileAnim = pile->addComponent<Animator>();
     pileAnim->speed = 0;
     pileAnim->setController(
         controller("OfisCash", {{"Toplandi", 1, false, AnimEffect::Fade, 0.1f, "collected"},
                                 {"OfisCashAnimation", 1, false, AnimEffect::MoveUp, 1.9f, ""}}));
     for (int i = 0; i < 5; ++i) {
-        GameObject* stack = node(e, pile, "Deste" + std::to_string(i + 1), 0.5f, 1,
-                                 (i % 2 ? 12.0f : -12.0f), -20 - i * 38.0f, 190 - i * 6.0f, 34);
+        GameObject* stack =
+            node(e, pile, "Deste" + std::to_string(i + 1),
+                 top.offset(i % 2 ? 12.0f : -12.0f, -20 - i * 38.0f).size(190 - i * 6.0f, 34));
         auto* s = image(stack, i % 2 ? Color::hex(0x4FBF60) : Color::hex(0x6ED77A),
                         Image::Shape::Rounded, 8);
         s->border = Color::hex(0x2E7F3A);
@@ -337,7 +370,7 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
         s->raycast = false;
     }
     bank->_cashyigin = pileAnim;
-    GameObject* rain = node(e, vault, "Parayagma", 0.5f, 1, 0, -10, 220, 20);
+    GameObject* rain = node(e, vault, "Parayagma", top.offset(0, -10).size(220, 20));
     auto* rainPs = rain->addComponent<ParticleSystem>();
     rainPs->rateOverTime = 12;
     rainPs->lifetime = 1.2f;
@@ -347,7 +380,7 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     rainPs->color = Color::hex(0x7EE08A);
     rain->setActive(false);
     bank->Parayagma = rain;
-    GameObject* burst = node(e, vault, "Collecteff2", 0.5f, 0.5f, 0, 0, 200, 200);
+    GameObject* burst = node(e, vault, "Collecteff2", center.size(200, 200));
     auto* burstPs = burst->addComponent<ParticleSystem>();
     burstPs->emitting = false;
     burstPs->lifetime = 0.9f;
@@ -357,14 +390,16 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     burst->setActive(false);
     bank->Collecteff2 = burstPs;
 
-    GameObject* title = node(e, panel, "Baslik", 0, 1, 300, -44, 400, 50);
-    title->rect().pivot = {0, 0.5f};
-    text(title, "OFFICE BANK", 36, palette::gold, HAlign::Left)->bold = true;
-    GameObject* amount = node(e, panel, "Collectedcash", 0, 1, 300, -100, 420, 56);
-    amount->rect().pivot = {0, 0.5f};
-    bank->_Collectedcashgoster = text(amount, "", 40, palette::cream, HAlign::Left);
-    bank->_Collectedcashgoster->bold = true;
-    GameObject* barObj = node(e, panel, "CollectSlider", 0, 1, 300, -150, 440, 38);
+    label(e, panel, "Baslik", say("Bank"), topLeft.offset(300, -44).size(440, 50),
+          {36, palette::gold, HAlign::Left, true})
+        ->gameObject()
+        .rect()
+        .pivot = {0, 0.5f};
+    bank->_Collectedcashgoster =
+        label(e, panel, "Collectedcash", "", topLeft.offset(300, -100).size(430, 56),
+              {40, palette::cream, HAlign::Left, true});
+    bank->_Collectedcashgoster->gameObject().rect().pivot = {0, 0.5f};
+    GameObject* barObj = node(e, panel, "CollectSlider", topLeft.offset(300, -150).size(420, 36));
     barObj->rect().pivot = {0, 0.5f};
     auto* slider = barObj->addComponent<Slider>();
     slider->background = Color::hex(0x17122E);
@@ -376,71 +411,67 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     fillImg->raycast = false;
     bank->_collectecashslider = slider;
     bank->sliderfill = fillImg;
-    auto* collect =
-        button(e, panel, "CollectButton", "COLLECT", 1, 1, -140, -90, 240, 110, palette::mint);
-    collect->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    auto* collect = button(e, panel, "CollectButton", say("Collect"),
+                           topRight.offset(-150, -94).size(270, 144), palette::mint);
+    buttonLabel(collect)->color = palette::ink;
+    buttonLabel(collect)->fontSize = 40;
     collect->bind("OfisBank.CollectCashToplu", [bank] { bank->CollectCashToplu(); });
     bank->_collectbtn = collect;
 
     // Limit upgrade, behind a shutter until the first office is rented.
-    GameObject* up = node(e, panel, "UpgArea", 0, 0, 300, 60, 720, 90);
+    GameObject* up = node(e, panel, "UpgArea", bottomLeft.offset(300, 88).size(720, 110));
     up->rect().pivot = {0, 0.5f};
-    GameObject* upText = node(e, up, "Etiket", 0, 0.5f, 0, 0, 250, 80);
-    upText->rect().pivot = {0, 0.5f};
-    text(upText, "Raise the limit", 30, palette::cream, HAlign::Left);
-    GameObject* lvl = node(e, up, "UpgKac", 0, 0.5f, 240, 0, 110, 80);
-    lvl->rect().pivot = {0, 0.5f};
-    bank->upgkactext = text(lvl, "0", 30, palette::sky, HAlign::Left);
-    bank->upgkactext->bold = true;
-    auto* upBtn = button(e, up, "UpgradeButton", "", 1, 0.5f, -170, 0, 320, 84, palette::sky);
-    bank->_UpgradeCashgoster = upBtn->gameObject().findChild("Text")->getComponent<Text>();
-    bank->_UpgradeCashgoster->color = palette::ink;
-    bank->_UpgradeCashgoster->fontSize = 38;
+    label(e, up, "Etiket", say("RaiseLimit"), left.size(300, 80),
+          {36, palette::cream, HAlign::Left})
+        ->gameObject()
+        .rect()
+        .pivot = {0, 0.5f};
+    bank->upgkactext = label(e, up, "UpgKac", "0", left.offset(306, 0).size(76, 80),
+                             {36, palette::sky, HAlign::Left, true});
+    bank->upgkactext->gameObject().rect().pivot = {0, 0.5f};
+    auto* upBtn = fingerButton(e, up, "UpgradeButton", "", right.offset(-170, 0).size(320, 100),
+                               palette::sky, 38);
+    upBtn->gameObject().hitPadding.x = 0;
+    bank->_UpgradeCashgoster = buttonLabel(upBtn);
     upBtn->bind("OfisBank.Upgrade", [bank] { bank->Upgrade(); });
     bank->_upgbtn = upBtn;
     bank->upgarea = up;
-    GameObject* shutter = node(e, panel, "Kepenk", 0, 0, 300, 60, 720, 90);
+    GameObject* shutter = node(e, panel, "Kepenk", bottomLeft.offset(300, 88).size(720, 110));
     shutter->rect().pivot = {0, 0.5f};
     auto* shImg = image(shutter, Color::hex(0x5A5470), Image::Shape::Rounded, 14);
     shImg->gradientTo = Color::hex(0x3A3550);
     shImg->border = Color::hex(0x8A84A0);
     shImg->borderWidth = 3;
-    text(fill(e, shutter, "Text", 6), "Rent your first office to raise the limit", 28,
-         palette::cream);
+    text(fill(e, shutter, "Text", 4), say("ShutterHint"), 36, palette::cream)->wrap = true;
     shutter->setActive(false);
     bank->kepenk = shutter;
-    bank->Upgradeeff =
-        effectText(e, panel, "Upgradeeff", "LIMIT RAISED!", 0, 0, 600, 60, palette::sky, 1.2f);
+    bank->Upgradeeff = effectText(e, panel, "Upgradeeff", say("LimitRaised"), center.size(600, 60),
+                                  palette::sky, 1.2f);
     return bank;
 }
 
 void buildPower(Engine& e, GameObject* body) {
-    GameObject* strip =
-        node(e, body, "OfisPower", 0.5f, 1, 0, -kBankH - kGap * 2 - kPowerH / 2, 1040, kPowerH);
+    GameObject* strip = node(e, body, "OfisPower",
+                             top.offset(0, -kBankH - kGap * 2 - kPowerH / 2).size(1040, kPowerH));
     image(strip, Color::hex(0x231B47), Image::Shape::Rounded, 24)->raycast = false;
     auto* calc = strip->addComponent<OfisSaldiriGucuHesaplama>();
-    GameObject* us = node(e, strip, "Power", 0, 0.5f, 30, 0, 420, 70);
-    us->rect().pivot = {0, 0.5f};
-    text(node(e, us, "Etiket", 0, 0.5f, 0, 0, 200, 70), "POWER", 32, palette::sky, HAlign::Left)
-        ->bold = true;
-    us->child(0)->rect().pivot = {0, 0.5f};
-    GameObject* usNum = node(e, us, "Deger", 0, 0.5f, 150, 0, 260, 70);
-    usNum->rect().pivot = {0, 0.5f};
-    calc->_powerus = text(usNum, "0", 38, palette::cream, HAlign::Left);
-    calc->_powerus->bold = true;
-    GameObject* them = node(e, strip, "Target", 0, 0.5f, 470, 0, 420, 70);
-    them->rect().pivot = {0, 0.5f};
-    text(node(e, them, "Etiket", 0, 0.5f, 0, 0, 200, 70), "TARGET", 32, palette::coral,
-         HAlign::Left)
-        ->bold = true;
-    them->child(0)->rect().pivot = {0, 0.5f};
-    GameObject* themNum = node(e, them, "Deger", 0, 0.5f, 165, 0, 260, 70);
-    themNum->rect().pivot = {0, 0.5f};
-    calc->_powerdusman = text(themNum, "0", 38, palette::cream, HAlign::Left);
-    calc->_powerdusman->bold = true;
+    // Each side: a caption and its number, placed from the left.
+    auto side = [&](const std::string& name, const std::string& key, float x, Color c) {
+        GameObject* o = node(e, strip, name, left.offset(x, 0).size(420, 70));
+        o->rect().pivot = {0, 0.5f};
+        Text* cap =
+            label(e, o, "Etiket", say(key), left.size(200, 70), {36, c, HAlign::Left, true});
+        cap->gameObject().rect().pivot = {0, 0.5f};
+        Text* num = label(e, o, "Deger", "0", left.offset(200, 0).size(210, 70),
+                          {38, palette::cream, HAlign::Left, true});
+        num->gameObject().rect().pivot = {0, 0.5f};
+        return num;
+    };
+    calc->_powerus = side("Power", "Power", 30, palette::sky);
+    calc->_powerdusman = side("Target", "Target", 470, palette::coral);
 
-    auto* infoBtn = button(e, strip, "InfoButton", "i", 1, 0.5f, -50, 0, 64, 64, palette::sky);
-    infoBtn->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+    auto* infoBtn = fingerButton(e, strip, "InfoButton", "i", right.offset(-60, 0).size(100, 100),
+                                 palette::sky, 44);
     auto* pb = infoBtn->gameObject().addComponent<PowerBalanceUi>();
     pb->_anim = infoBtn->gameObject().addComponent<Animator>();
     pb->_anim->setController(
@@ -450,32 +481,31 @@ void buildPower(Engine& e, GameObject* body) {
     infoBtn->bind("OfisSaldiriGucuHesaplama.CalculateTotalPower",
                   [calc] { calc->CalculateTotalPower(); });
 
-    GameObject* alert =
-        node(e, body, "PowerAlert", 0.5f, 1, 0, -kBankH - kGap * 3 - kPowerH - 40, 1000, 70);
-    auto* aImg = image(alert, palette::coral.withAlpha(235), Image::Shape::Rounded, 20);
+    GameObject* alert = node(e, body, "PowerAlert",
+                             top.offset(0, -kBankH - kGap * 3 - kPowerH - 50).size(1000, 90));
+    auto* aImg = image(alert, palette::coral.withAlpha(245), Image::Shape::Rounded, 20);
     aImg->raycast = false;
-    text(fill(e, alert, "Text", 6), "Your company is weaker than the target power!", 30,
-         palette::cream)
-        ->bold = true;
+    auto* alertText = text(fill(e, alert, "Text", 4), say("Weaker"), 36, palette::ink);
+    alertText->bold = true;
+    alertText->wrap = true;
     alert->setActive(false);
     auto* pa = strip->addComponent<OfisPowerAlert>();
     pa->_ofis = calc;
     pa->_PowerBalanceObj = alert;
 
     // The info panel explaining the balance.
-    GameObject* panel = node(e, body, "PowerInfo", 0.5f, 0.5f, 0, 0, 900, 560);
+    GameObject* panel = node(e, body, "PowerInfo", center.size(940, 760));
     auto* pImg = image(panel, palette::panel, Image::Shape::Rounded, 30);
     pImg->border = palette::sky;
     pImg->borderWidth = 4;
-    text(node(e, panel, "Baslik", 0.5f, 1, 0, -60, 800, 70), "POWER BALANCE", 44, palette::sky)
-        ->bold = true;
-    auto* body2 = text(node(e, panel, "Text", 0.5f, 0.5f, 0, -10, 800, 300),
-                       "POWER is the strength of all your offices together, raised by your "
-                       "shop and pearl bonuses. TARGET is the power your rivals show. While "
-                       "your power is below the target, an alert warns you.",
-                       32, palette::cream);
-    body2->wrap = true;
-    auto* close = button(e, panel, "Close", "OK", 0.5f, 0, 0, 70, 240, 90, palette::mint);
+    label(e, panel, "Baslik", say("PowerBalance"), top.offset(0, -60).size(840, 70),
+          {44, palette::sky, HAlign::Center, true});
+    label(e, panel, "Text", say("PowerInfo"), center.offset(0, 20).size(860, 440),
+          {36, palette::cream})
+        ->wrap = true;
+    auto* close =
+        button(e, panel, "Close", say("Ok"), bottom.offset(0, 100).size(260, 144), palette::mint);
+    buttonLabel(close)->color = palette::ink;
     close->gameObject().addComponent<ClosebuttonBaska>();
     panel->addComponent<BackTarget>()->closeButton = &close->gameObject();
     // The button hides its own parent: the panel.
@@ -484,17 +514,18 @@ void buildPower(Engine& e, GameObject* body) {
 }
 
 // An empty chooser page for now: titled and closable; its list comes with the heroes.
-GameObject* chooserPage(Engine& e, GameObject* body, const std::string& name,
-                        const std::string& title, const char* closeAction, GameObject* background,
-                        GameObject** closeOut) {
-    GameObject* page = node(e, body, name, 0.5f, 0.5f, 0, 0, 940, 1000);
+GameObject* chooserPage(Engine& e, GameObject* body, const std::string& name, const Tr& title,
+                        const char* closeAction, GameObject* background, GameObject** closeOut) {
+    GameObject* page = node(e, body, name, center.size(940, 1000));
     auto* img = image(page, palette::panel, Image::Shape::Rounded, 30);
     img->border = palette::gold;
     img->borderWidth = 4;
-    text(node(e, page, "Baslik", 0.5f, 1, 0, -60, 700, 80), title, 48, palette::gold)->bold = true;
-    GameObject* list = node(e, page, "icerik", 0.5f, 0.5f, 0, -40, 860, 800);
+    label(e, page, "Baslik", title, top.offset(-40, -60).size(680, 80),
+          {46, palette::gold, HAlign::Center, true});
+    GameObject* list = node(e, page, "icerik", center.offset(0, -50).size(880, 820));
     image(list, Color::hex(0x1E1840), Image::Shape::Rounded, 20)->raycast = false;
-    auto* close = button(e, page, "Close", "X", 1, 1, -60, -60, 80, 80, palette::coral);
+    auto* close = fingerButton(e, page, "Close", "X", topRight.offset(-70, -62).size(120, 100),
+                               palette::coral, 44);
     close->gameObject().addComponent<ClosebuttonBaska>();
     close->bind(closeAction, [background] {
         if (background) background->setActive(false);
@@ -536,15 +567,15 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     OfisBank* bank = buildBank(e, body);
     buildPower(e, body);
 
-    // The scrolling row.
-    const float top = kBankH + kPowerH + kGap * 4;
+    // The scrolling row, as tall as the screen leaves it.
+    const float rowTop = kBankH + kPowerH + kGap * 4;
     GameObject* view = e.createObject("OfisSatiri", body);
-    view->rect().stretch(0, 0, 0, top);
+    view->rect().stretch(0, 0, 0, rowTop);
     image(view, Color(0, 0, 0, 0), Image::Shape::Rect);
     auto* scroll = view->addComponent<ScrollView>();
     scroll->horizontal = true;
     scroll->vertical = false;
-    const float rowH = std::max(860.0f, body->worldRect().h - top);
+    const float rowH = std::max(800.0f, body->worldRect().h - rowTop);
     GameObject* row = e.createObject("Ofisler", view);
     row->rect().anchor(0, 1);
     row->rect().pivot = {0, 1};
@@ -566,9 +597,9 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     sh.background = dim;
     GameObject* heroClose = nullptr;
     GameObject* helperClose = nullptr;
-    sh.heroPage = chooserPage(e, body, "HeroSecSayfasi", "CHOOSE A HERO", "HeroSelectContent.Close",
-                              dim, &heroClose);
-    sh.helperPage = chooserPage(e, body, "YardimciSecSayfasi", "CHOOSE A HELPER",
+    sh.heroPage = chooserPage(e, body, "HeroSecSayfasi", say("ChooseHero"),
+                              "HeroSelectContent.Close", dim, &heroClose);
+    sh.helperPage = chooserPage(e, body, "YardimciSecSayfasi", say("ChooseHelper"),
                                 "YardimciCagir.Close", dim, &helperClose);
     sh.heroArea =
         controller("HeroArea", {{"Yorulma", 1.6f, true, AnimEffect::Shake, 0.05f, "Yorulma"},
@@ -581,13 +612,14 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         offices.push_back(buildOffice(e, row, static_cast<int>(i) + 1, content.offices.offices[i],
                                       rowH, sh, bank));
 
-    // First-buy hint on office 1's rent sign.
+    // First-buy hint on office 1's rent sign, in the space between the sign and the button.
     if (!offices.empty()) {
         GameObject* buy = offices[0]->_satinalarea;
-        GameObject* hint = node(e, buy, "IlkIpucu", 0.5f, 1, 0, -330, 420, 80);
+        GameObject* hint = node(e, buy, "IlkIpucu", top.offset(0, -420).size(430, 110));
         image(hint, palette::sky, Image::Shape::Rounded, 20)->raycast = false;
-        text(fill(e, hint, "Text", 6), "Tap RENT to open your first office", 28, palette::ink)
-            ->bold = true;
+        auto* t = text(fill(e, hint, "Text", 4), say("FirstRentHint"), 36, palette::ink);
+        t->bold = true;
+        t->wrap = true;
         hint->setActive(false);
         guideFirst->guidebir = hint;
         buy->addComponent<Button>()->bind("OfisGuideFirst.Clicktobuy",
@@ -598,8 +630,8 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     std::vector<KilitliOfis*> locks;
     for (const LockEntry& l : content.offices.locks) {
         const float x = (l.ofisler.front() - 1) * kSlotW;
-        GameObject* lo =
-            node(e, row, "Kilit" + std::to_string(l.KilitNum), 0, 1, x, 0, 3 * kSlotW, rowH);
+        GameObject* lo = node(e, row, "Kilit" + std::to_string(l.KilitNum),
+                              topLeft.offset(x, 0).size(3 * kSlotW, rowH));
         lo->rect().pivot = {0, 1};
         auto* k = lo->addComponent<KilitliOfis>();
         k->KilitNum = l.KilitNum;
@@ -607,7 +639,9 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         k->yesilgem = l.renk == "green";
         k->mavigem = l.renk == "blue";
         k->morgem = l.renk == "purple";
-        const Color gem = k->yesilgem ? kGreen : k->mavigem ? kBlue : kPurple;
+        const Color gem = k->yesilgem  ? palette::gemGreen
+                          : k->mavigem ? palette::gemBlue
+                                       : palette::gemPurple;
         GameObject* plate = fill(e, lo, "Plaka", kGap);
         auto* pImg = image(plate, Color::hex(0x201A3C), Image::Shape::Rounded, 28);
         pImg->gradientTo = Color::hex(0x151129);
@@ -615,30 +649,30 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         pImg->borderWidth = 5;
         // Lock, text and button within the first office width, where the row lets the
         // player scroll first.
-        GameObject* icon = node(e, plate, "Kilit", 0, 1, kSlotW / 2 - kGap, -200, 180, 200);
-        auto* body1 =
-            image(node(e, icon, "Govde", 0.5f, 0, 0, 60, 180, 120), gem, Image::Shape::Rounded, 20);
-        body1->raycast = false;
-        auto* shackle = image(node(e, icon, "Halka", 0.5f, 1, 0, -45, 110, 110), Color(0, 0, 0, 0),
-                              Image::Shape::Circle);
+        const float mid = kSlotW / 2 - kGap;
+        GameObject* icon = node(e, plate, "Kilit", topLeft.offset(mid, -200).size(180, 200));
+        image(node(e, icon, "Govde", bottom.offset(0, 60).size(180, 120)), gem,
+              Image::Shape::Rounded, 20)
+            ->raycast = false;
+        auto* shackle = image(node(e, icon, "Halka", top.offset(0, -45).size(110, 110)),
+                              Color(0, 0, 0, 0), Image::Shape::Circle);
         shackle->border = gem;
         shackle->borderWidth = 16;
         shackle->raycast = false;
-        GameObject* t1 = node(e, plate, "Baslik", 0, 1, kSlotW / 2 - kGap, -360, 440, 80);
-        text(
-            t1,
-            "Offices " + std::to_string(l.ofisler.front()) + "-" + std::to_string(l.ofisler.back()),
-            42, palette::cream)
-            ->bold = true;
-        GameObject* t2 = node(e, plate, "KacVar", 0, 1, kSlotW / 2 - kGap, -430, 440, 60);
-        k->_kacvar = text(t2, "", 28, Color::hex(0xC8C0F0));
+        label(
+            e, plate, "Baslik",
+            say("LockTitle", {std::to_string(l.ofisler.front()), std::to_string(l.ofisler.back())}),
+            topLeft.offset(mid, -360).size(440, 80), {42, palette::cream, HAlign::Center, true});
+        k->_kacvar =
+            label(e, plate, "KacVar", "", topLeft.offset(mid, -440).size(440, 70), {36, kMuted});
         const std::string colour = k->yesilgem ? "Green" : k->mavigem ? "Blue" : "Purple";
-        auto* open = button(e, plate, "AcButton", "OPEN  " + std::to_string(l.Fiyat) + " " + colour,
-                            0, 1, kSlotW / 2 - kGap, -540, 400, 110, gem);
-        open->gameObject().findChild("Text")->getComponent<Text>()->fontSize = 38;
+        auto* open = button(e, plate, "AcButton", say("Open" + colour, {std::to_string(l.Fiyat)}),
+                            topLeft.offset(mid, -560).size(420, 144), gem);
+        buttonLabel(open)->fontSize = 38;
+        buttonLabel(open)->color = palette::ink;
         open->bind("KilitliOfis.SatinAl", [k] { k->SatinAl(); });
         k->openButton = open;
-        GameObject* boom = node(e, plate, "Patlama", 0, 1, kSlotW / 2 - kGap, -300, 300, 300);
+        GameObject* boom = node(e, plate, "Patlama", topLeft.offset(mid, -300).size(300, 300));
         auto* boomPs = boom->addComponent<ParticleSystem>();
         boomPs->rateOverTime = 80;
         boomPs->lifetime = 1.0f;
@@ -663,29 +697,34 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     // Guide pointers and the cover over office 1's upgrade button.
     auto* lim = body->addComponent<OfisBuyLimitter>();
     lim->_close = panelCloseButton(body);
+    // The panel's close button draws small; its finger area is grown here.
+    if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
+        x->hitPadding = {26, 26};
     lim->_closeOfisKarakterAta = heroClose;
     lim->_closeOfisManagerAta = helperClose;
+    // Each bubble sits just above (or beside) what it points at, never over it.
     if (!offices.empty()) {
         OfisKiralaUpgrade* first = offices[0];
         lim->_ofisbuytiklamaEli =
-            pointer(e, &first->_SatinalBut->gameObject(), "BuyEli", 1, 1, -20, 0);
-        lim->_ofisherotiklamaEli = pointer(e, first->_Hero->parent(), "HeroEli", 1, 1, 0, 0);
+            pointer(e, &first->_SatinalBut->gameObject(), "BuyEli", top.offset(0, 46));
+        lim->_ofisherotiklamaEli = pointer(e, first->_Hero->parent(), "HeroEli", top.offset(0, 46));
         lim->_ofisManagerAtaEli =
-            pointer(e, first->_YardimciKafasi->parent(), "ManagerEli", 1, 1, 0, 0);
+            pointer(e, first->_YardimciKafasi->parent(), "ManagerEli", top.offset(-20, 46));
         GameObject* cover =
-            node(e, &first->_UpgBut->gameObject(), "UpgFaker", 0.5f, 0.5f, 0, 0, 330, 130);
+            node(e, &first->_UpgBut->gameObject(), "UpgFaker", center.size(310, 154));
         image(cover, Color(20, 14, 44, 200), Image::Shape::Rounded, 24);
         cover->setActive(false);
         lim->_ofisupgbutonfaker = cover;
     }
-    lim->_ofisheroatamatiklamaEli = pointer(e, sh.heroPage, "AtaEli", 0.5f, 0.5f, 0, 0);
-    lim->_ofisheroatamamCikisEli = pointer(e, sh.heroPage, "CikisEli", 1, 1, -150, -60);
-    lim->_ofisManagerBuyEli = pointer(e, sh.helperPage, "BuyEli", 0.5f, 0, 0, 120);
-    lim->_ofisManagerAsignTiklamaEli = pointer(e, sh.helperPage, "AtaEli", 0.5f, 0.5f, 0, 0);
-    lim->_ofisManagerCikisEli = pointer(e, sh.helperPage, "CikisEli", 1, 1, -150, -60);
+    lim->_ofisheroatamatiklamaEli = pointer(e, sh.heroPage, "AtaEli", topRight.offset(-170, -150));
+    lim->_ofisheroatamamCikisEli = pointer(e, sh.heroPage, "CikisEli", topRight.offset(-240, -62));
+    lim->_ofisManagerBuyEli = pointer(e, sh.helperPage, "BuyEli", topRight.offset(-240, -150));
+    lim->_ofisManagerAsignTiklamaEli =
+        pointer(e, sh.helperPage, "AtaEli", topRight.offset(-170, -300));
+    lim->_ofisManagerCikisEli = pointer(e, sh.helperPage, "CikisEli", topRight.offset(-240, -62));
     lim->_ofisParaToplaEli =
-        pointer(e, &bank->_collectbtn->gameObject(), "ToplaEli", 0, 0.5f, -40, 0);
-    lim->_closetiklatmaEli = pointer(e, body, "CloseEli", 1, 1, -70, 60);
+        pointer(e, &bank->_collectbtn->gameObject(), "ToplaEli", left.offset(-100, 0));
+    lim->_closetiklatmaEli = pointer(e, body, "CloseEli", topRight.offset(-240, 60));
 
     // The dimmed background draws above the row and the bank. The pages it opens set the
     // modal flag, which dims the whole canvas, so they sit on the canvas above that dim.

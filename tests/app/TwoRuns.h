@@ -35,9 +35,9 @@ protected:
         // QM_RUNS_BINARY runs the same scripts against another build (an older one, say).
         const char* other = std::getenv("QM_RUNS_BINARY");
         const std::string cmd = std::string("'") + (other ? other : QM_BINARY) +
-                                "' --headless --data-dir '" + (dir / "data").string() + "' " +
-                                options + " --script '" + file.string() + "' > '" + log.string() +
-                                "' 2>&1";
+                                "' --headless --lang en --data-dir '" + (dir / "data").string() +
+                                "' " + options + " --script '" + file.string() + "' > '" +
+                                log.string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         std::stringstream ss;
         ss << std::ifstream(log).rdbuf();

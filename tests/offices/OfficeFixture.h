@@ -23,6 +23,7 @@ protected:
         GameOptions o;
         o.dataDir = dir;
         o.configDir = dir;
+        o.lang = "en";  // the texts the tests read are the English ones
         o.clock = *decodeDateTime("2026-03-01T09:00:00Z");
         std::string error;
         host = GameHost::create(o, &error);

@@ -25,7 +25,7 @@ protected:
         fs::path file = dir / ("run" + std::to_string(++runs) + ".qms");
         fs::path log = dir / ("run" + std::to_string(runs) + ".out");
         std::ofstream(file) << script;
-        std::string cmd = std::string("'") + QM_BINARY + "' --headless --data-dir '" +
+        std::string cmd = std::string("'") + QM_BINARY + "' --headless --lang en --data-dir '" +
                           (dir / "data").string() + "' " +
                           (clock.empty() ? "" : "--clock " + clock + " ") + "--script '" +
                           file.string() + "' > '" + log.string() + "' 2>&1";

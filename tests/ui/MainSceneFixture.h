@@ -22,6 +22,7 @@ protected:
         GameOptions o;
         o.dataDir = dir;
         o.configDir = dir;
+        o.lang = "en";  // the texts the tests read are the English ones
         o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
         std::string error;
         host = GameHost::create(o, &error);

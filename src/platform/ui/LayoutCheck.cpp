@@ -296,7 +296,10 @@ private:
             add(K::Clipped, n.o, "\"" + shortText(t.text) + "\" is cut by " + clipper(n));
         }
         bool known = true;
-        Vec2 p = intersect(n.ink, n.clip).center();
+        // Judged where the words show; words wholly cut away have no background to judge.
+        const Rect shown = intersect(n.ink, n.clip);
+        if (none(shown)) return;
+        Vec2 p = shown.center();
         Rgb bg = colourUnder(n, p, known);
         if (!known) return;
         Rgb fg = over(bg, t.color);
