@@ -502,7 +502,7 @@ GameObject* helperCard(Engine& e, GameObject* parent) {
           {38, palette::cream, HAlign::Left, true});
     label(e, card, "Sinif", "", left.offset(440, 14).size(420, 46),
           {36, palette::sky, HAlign::Left});
-    label(e, card, "Bonus", "", left.offset(440, -50).size(420, 80),
+    label(e, card, "Bonus", "", left.offset(440, -52).size(420, 92),
           {36, palette::mint, HAlign::Left})
         ->wrap = true;
     node(e, card, "Kafa", left.offset(120, 0).size(170, 170));

@@ -174,38 +174,38 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
 
     // Hero area: the room with the hero's and the helper's places, each with its Remove
     // button below it (the button's finger area stays clear of the place above).
-    GameObject* room = node(e, card, "AtanacakBolge", top.offset(0, -284).size(456, 340));
+    GameObject* room = node(e, card, "AtanacakBolge", top.offset(0, -294).size(456, 360));
     auto* roomImg = image(room, kRoom, Image::Shape::Rounded, 22);
     roomImg->gradientTo = Color::hex(0x2A2250);
     roomImg->raycast = false;
     of->_AtanacakBolge = room->addComponent<Animator>();
 
-    GameObject* heroBtn = place(e, room, "HeroYeri", center.offset(-110, 30).size(160, 160),
+    GameObject* heroBtn = place(e, room, "HeroYeri", center.offset(-110, 4).size(160, 160),
                                 palette::sky, "HeroSecButon", say("Hero"), &of->_HeroChooseButon);
     heroBtn->addComponent<Button>()->bind("OfisKiralaUpgrade.HeroSec", [of] { of->HeroSec(); });
     of->_Hero = node(e, heroBtn, "Hero", center.size(140, 140));
     of->_Hero->setAsFirstSibling();
     auto* hRemove = fingerButton(e, room, "HeroCikart", say("Remove"),
-                                 center.offset(-110, -124).size(200, 64), palette::coral);
+                                 center.offset(-110, -150).size(200, 60), palette::coral);
     hRemove->bind("OfisKiralaUpgrade.HeroyuCikart", [of] { of->HeroyuCikart(); });
     hRemove->gameObject().setActive(false);
     of->_HeroCikartButon = &hRemove->gameObject();
 
     GameObject* helperBtn =
-        place(e, room, "YardimciYeri", center.offset(115, 30).size(150, 150), palette::mint,
+        place(e, room, "YardimciYeri", center.offset(115, 4).size(150, 150), palette::mint,
               "YardimciSecButon", say("Helper"), &of->_YardimciChooseButon);
     helperBtn->addComponent<Button>()->bind("OfisKiralaUpgrade.YardimciSec",
                                             [of] { of->YardimciSec(); });
     of->_YardimciKafasi = node(e, helperBtn, "YardimciKafasi", center.size(130, 130));
     of->_YardimciKafasi->setAsFirstSibling();
     auto* yRemove = fingerButton(e, room, "YardimciCikart", say("Remove"),
-                                 center.offset(115, -124).size(200, 64), palette::coral);
+                                 center.offset(115, -150).size(200, 60), palette::coral);
     yRemove->bind("OfisKiralaUpgrade.YardimciyiCikart", [of] { of->YardimciyiCikart(); });
     yRemove->gameObject().setActive(false);
     of->_YardimciCikartButon = &yRemove->gameObject();
 
     // Coins rising from a staffed office.
-    GameObject* coins = node(e, room, "ParaEfekti", center.offset(-110, 80).size(160, 120));
+    GameObject* coins = node(e, room, "ParaEfekti", center.offset(-110, 54).size(160, 120));
     auto* ps = coins->addComponent<ParticleSystem>();
     ps->rateOverTime = 4;
     ps->lifetime = 1.2f;
@@ -221,15 +221,16 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
                       &of->_helperTextEarningEffect};
     const char* lineNames[] = {"HizEfekti", "IndirimEfekti", "KazancEfekti"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* p = node(e, room, lineNames[i], top.offset(0, -30).size(452, 52));
+        GameObject* p = node(e, room, lineNames[i], top.offset(0, -48).size(452, 88));
         image(p, Color(0, 0, 0, 120), Image::Shape::Rounded, 14)->raycast = false;
         auto* t = text(fill(e, p, "Text", 2), "", 36, palette::mint);
+        t->wrap = true;
         *lines[i] = t;
         p->setActive(false);
     }
 
     // Cash per cycle; the full-bank sign takes the cycle bar's row (the cycle stands still).
-    GameObject* cashArea = node(e, card, "CashShowArea", top.offset(0, -522).size(456, 120));
+    GameObject* cashArea = node(e, card, "CashShowArea", top.offset(0, -542).size(456, 120));
     image(cashArea, Color::hex(0x231B47), Image::Shape::Rounded, 20)->raycast = false;
     of->_anlikkazanc = label(e, cashArea, "AnlikKazanc", "", topLeft.offset(16, -34).size(210, 56),
                              {44, palette::gold, HAlign::Left, true});
@@ -248,7 +249,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     of->_CashShowArea = cashArea;
 
     // Upgrades.
-    GameObject* upg = node(e, card, "UpgradeArea", bottom.offset(0, 115).size(456, 210));
+    GameObject* upg = node(e, card, "UpgradeArea", bottom.offset(0, 110).size(456, 200));
     upg->rect().pivot = {0.5f, 0.5f};
     auto* upgBtn = button(e, upg, "UpgradeButton", say("Upgrade"),
                           top.offset(-78, -72).size(300, 144), palette::mint);
@@ -266,7 +267,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     mult->bind("OfisKiralaUpgrade.UpgradeKatla", [of] { of->UpgradeKatla(); });
     of->_upgxText = buttonLabel(mult);
     of->_upgxText->color = palette::ink;
-    GameObject* lvl = node(e, upg, "UpgradeSayisi", bottomLeft.offset(14, 42).size(200, 46));
+    GameObject* lvl = node(e, upg, "UpgradeSayisi", bottomLeft.offset(14, 36).size(200, 46));
     lvl->rect().pivot = {0, 0.5f};
     label(e, lvl, "Etiket", say("Level"), left.size(70, 46), {36, palette::cream, HAlign::Left})
         ->gameObject()
@@ -275,13 +276,13 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     of->_upgradesayisi = label(e, lvl, "Sayi", "1", left.offset(62, 0).size(130, 46),
                                {36, palette::cream, HAlign::Left, true});
     of->_upgradesayisi->gameObject().rect().pivot = {0, 0.5f};
-    label(e, upg, "SonrakiYildiz", say("NextStar"), bottomRight.offset(-14, 42).size(230, 46),
+    label(e, upg, "SonrakiYildiz", say("NextStar"), bottomRight.offset(-14, 36).size(230, 46),
           {36, kMuted, HAlign::Right})
         ->gameObject()
         .rect()
         .pivot = {1, 0.5f};
     of->_milestoneslider =
-        bar(e, upg, "MilestoneSlider", bottom.offset(0, 10).size(428, 14), palette::gold);
+        bar(e, upg, "MilestoneSlider", bottom.offset(0, 7).size(428, 12), palette::gold);
     of->_upgradeeffct = effectText(e, upg, "UpgradeEffect", say("Upgraded"),
                                    top.offset(-78, -72).size(300, 60), palette::mint, 0.6f);
     of->_MilestoneEffect = effectText(e, card, "MilestoneEffect", say("NewStar"),
