@@ -81,12 +81,12 @@ Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const 
 // A price button: caption above, crystal icon and amount below.
 Button* crystalButton(Engine& e, GameObject* parent, const std::string& name,
                       const Caption& caption, float x, float w, Text** price) {
-    Button* b = bigButton(e, parent, name, "", 1, 0.5f, x, 0, w, 150, palette::sky);
-    label(e, &b->gameObject(), "Caption", caption, 0.5f, 1, 0, -36, w - 20, 50, 36, palette::ink)
-        ->bold = true;
+    Button* b = bigButton(e, parent, name, "", 1, 0.5f, x, 0, w, 150, palette::skyDeep);
+    label(e, &b->gameObject(), "Caption", caption, 0.5f, 1, 0, -36, w - 12, 50, 36, palette::cream)
+        ->bold = false;
     buildIcon(e, &b->gameObject(), "crystal", -w / 2 + 60, -28, 56, 0.5f, 0.5f);
     *price = label(e, &b->gameObject(), "Price", "0", 0.5f, 0, 36, 40, w - 110, 56, 44,
-                   palette::ink, HAlign::Left);
+                   palette::cream, HAlign::Left);
     (*price)->bold = true;
     return b;
 }
@@ -150,7 +150,7 @@ void buildPowerUps(Engine& e, GameObject* body, const RewardContent& content) {
         store->_activepower->bold = true;
 
         Button* buy =
-            crystalButton(e, c, "BuyButton", tr("shop.buy"), -260 - 95, 190, &store->_cristal);
+            crystalButton(e, c, "BuyButton", tr("shop.buy"), -260 - 100, 200, &store->_cristal);
         buy->bind("PowerUpStore.SatinAl", [store] { store->SatinAl(); });
         Button* use = bigButton(e, c, "UseButton", tr("boost.noPower"), 1, 0.5f, -20 - 115, 0, 230,
                                 150, palette::mint);
@@ -493,8 +493,7 @@ GameObject* popupShell(Engine& e, GameObject* canvas, const std::string& name, c
     Text* tt = text(t, title, 52, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
-    Button* x = button(e, o, "Close", "X", 1, 1, -70, -60, 100, 100, palette::coral);
-    x->gameObject().getComponent<Image>()->shape = Image::Shape::Circle;
+    Button* x = buildCloseButton(e, o, topRight.offset(-80, -60).size(100, 100));
     *close = &x->gameObject();
     o->setActive(false);
     return o;
@@ -596,7 +595,7 @@ void buildTraining(Engine& e, GameObject* page) {
         g->SkillName = courses[i].skill;
         g->Baslik = courses[i].title;
         buildIcon(e, c, "blueprint", 90, 0, 120, 0, 0.5f);
-        g->Tittle = label(e, c, "Tittle", "", 0, 1, 190 + 300, -60, 600, 70, 48, palette::gold,
+        g->Tittle = label(e, c, "Tittle", "", 0, 1, 190 + 300, -72, 600, 112, 44, palette::gold,
                           HAlign::Left);
         g->Tittle->bold = true;
         g->Skill =
@@ -608,7 +607,7 @@ void buildTraining(Engine& e, GameObject* page) {
         g->Price = text(fill(e, pr, "Price", 8), "$0", 44, palette::gold);
         g->Price->bold = true;
     }
-    label(e, page, "Note", tr("training.note"), 0.5f, 0, 0, 80, 900, 80, 40,
+    label(e, page, "Note", tr("training.note"), 0.5f, 0, 0, 90, 900, 120, 40,
           palette::cream.withAlpha(190));
 }
 
@@ -639,9 +638,8 @@ void buildShortcuts(Engine& e, GameObject* parent, const std::vector<Shortcut>& 
         link->fromEshop = fromEshop;
         b->bind(std::string("PanelLink.") + s.name, [link] { link->Open(); });
         buildIcon(e, o, s.icon, 80, 0, 90, 0, 0.5f);
-        Text* t = label(e, o, "Text", tr(s.caption), 0, 0.5f, 150 + 125, 0, 250, 140, 40,
-                        palette::cream, HAlign::Left);
-        t->bold = true;
+        label(e, o, "Text", tr(s.caption), 0, 0.5f, 140 + 135, 0, 270, 150, 38, palette::cream,
+              HAlign::Left);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/Scenes.h"
 #include "state/GameManager.h"
 #include "ui/CoinCollectEffect.h"
+#include "ui/FalseSecondsLater.h"
 #include "ui/tapguide.h"
 
 namespace qm {
@@ -42,8 +43,8 @@ constexpr float kShopRowStep = 212;
 constexpr float kShopRowHeight = 200;
 // A row's buy and upgrade buttons: a finger-sized target with two lines of text.
 constexpr float kRowButtonW = 260, kRowButtonH = 150;
-constexpr float kCardStep = 262;
-constexpr float kCardHeight = 250;
+constexpr float kCardStep = 292;
+constexpr float kCardHeight = 280;
 constexpr float kCardIntroHeight = 310;
 
 // A shape that never takes the pointer (decorations and effects sit over the tap area).
@@ -289,7 +290,7 @@ GameObject* buildNamePanel(Engine& e) {
     label(e, panel, "Title", tr("name.title"), top.offset(0, -80).size(820, 90), 58, palette::gold)
         ->bold = true;
     label(e, panel, "Hint", tr("name.hint"), top.offset(0, -185).size(820, 100), 38);
-    GameObject* field = node(e, panel, "NameField", 0.5f, 0.5f, 0, -10, 760, 110);
+    GameObject* field = node(e, panel, "NameField", center.offset(0, -20).size(760, 144));
     image(field, palette::cream, Image::Shape::Rounded, 20);
     ns->_field = field->addComponent<InputField>();
     ns->_field->placeholder = build::Caption(tr("name.placeholder")).text;
@@ -346,6 +347,8 @@ GameObject* upgradeBurst(Engine& e, GameObject* parent, float w, float h) {
     auto* anim = fx->addComponent<Animator>();
     anim->setController(oneState("Burst", AnimEffect::Fade, 0.45f, 0, false));
     anim->setEnabled(false);
+    // Gone once it has faded, so the row's texts read on the row again.
+    fx->addComponent<FalseSecondsLater>()->seconds = 0.45f;
     fx->setActive(false);
     return fx;
 }
@@ -412,22 +415,23 @@ void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const
 // button's first child in the idle shop).
 Button* upgradeFace(Engine& e, GameObject* face, bool effectInButton, Text** price, Text** step) {
     Button* b =
-        rowButton(e, face, "UpgradeButton", 1, -140, kRowButtonW, kRowButtonH, palette::gold);
+        rowButton(e, face, "UpgradeButton", 1, -140, kRowButtonW, kRowButtonH, palette::goldDeep);
     if (effectInButton) upgradeBurst(e, &b->gameObject(), kRowButtonW, kRowButtonH);
     *step = label(e, &b->gameObject(), "Step", "+0", top.offset(0, -36).size(236, 52), 36,
-                  palette::ink);
+                  palette::cream);
     *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
-                   palette::ink);
+                   palette::cream);
     (*price)->bold = true;
     return b;
 }
 
 Button* buyFace(Engine& e, GameObject* face, Text** price) {
-    Button* b = rowButton(e, face, "BuyButton", 1, -140, kRowButtonW, kRowButtonH, palette::mint);
+    Button* b =
+        rowButton(e, face, "BuyButton", 1, -140, kRowButtonW, kRowButtonH, palette::mintDeep);
     label(e, &b->gameObject(), "Caption", tr("shop.buy"), top.offset(0, -36).size(236, 52), 36,
-          palette::ink);
+          palette::cream);
     *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
-                   palette::ink);
+                   palette::cream);
     (*price)->bold = true;
     return b;
 }
@@ -539,7 +543,7 @@ void buildLabView(Engine& e, GameObject* body, const GameContent&) {
     image(tapArea, Color(0, 0, 0, 0), Image::Shape::Rect);
     auto* gm = room->addComponent<GameManager>();
     tapArea->addComponent<Button>()->bind("GameManager.TouchScreen", [gm] { gm->TouchScreen(); });
-    label(e, room, "TapHint", tr("lab.tapHint"), at(0.5f, 0.03f).offset(0, 24).size(900, 56), 38,
+    label(e, room, "TapHint", tr("lab.tapHint"), bottom.offset(0, 200).size(900, 56), 38,
           palette::cream);
 
     GameObject* touch = node(e, room, "TouchPoint", 0.5f, 0.56f, 0, 0, 10, 10);
@@ -555,7 +559,7 @@ void buildLabView(Engine& e, GameObject* body, const GameContent&) {
 void buildTapHint(Engine& e, GameObject* labBody) {
     GameObject* holder = fill(e, labBody, "TapGuide");
     auto* tg = holder->addComponent<tapguide>();
-    GameObject* hint = node(e, holder, "Hint", 0.5f, 0.42f, 0, 260, 560, 110);
+    GameObject* hint = node(e, holder, "Hint", at(0.5f, 0.42f).offset(0, 260).size(820, 110));
     Image* hi = image(hint, palette::gold.withAlpha(235), Image::Shape::Rounded, 40);
     hi->raycast = false;
     text(fill(e, hint, "Text", 10), tr("guide.tapthelab"), 44, palette::ink)->bold = true;
@@ -744,20 +748,21 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         p->clickCashYuzdeDeger = p->clickcashBool ? bc.value : 0;
         p->ofisCashYuzdeDeger = p->ofisCashBool ? bc.value : 0;
         // Title, subtitle, bonus and price: the card reads them by name.
-        label(e, card, "Title", "", left.offset(372, 78).size(440, 56), 40, palette::cream,
+        label(e, card, "Title", "", left.offset(372, 96).size(440, 56), 40, palette::cream,
               HAlign::Left)
             ->bold = true;
-        label(e, card, "Subtitle", "", left.offset(372, 18).size(440, 56), 36, palette::cream,
+        label(e, card, "Subtitle", "", left.offset(372, 24).size(440, 88), 36, palette::cream,
               HAlign::Left);
         GameObject* buy = node(e, card, "BuyButton", right.offset(-140, 0).size(260, 150));
-        image(buy, p->minionSayiBool ? palette::sky : palette::mint, Image::Shape::Rounded, 22);
+        image(buy, p->minionSayiBool ? palette::skyDeep : palette::mintDeep, Image::Shape::Rounded,
+              22);
         buy->addComponent<Button>();
-        text(fill(e, buy, "Price", 6), "", 40, palette::ink)->bold = true;
+        text(fill(e, buy, "Price", 6), "", 40, palette::cream)->bold = true;
         Caption bonus = "";
         if (p->minionSayiBool)
             bonus = tr("blueprint.minionCost",
                        {std::to_string(bc.cristalFiyat), std::to_string(bc.yesilDiamondFiyat)});
-        label(e, card, "Bonus", bonus, left.offset(372, -66).size(440, 100), 36, palette::gold,
+        label(e, card, "Bonus", bonus, left.offset(372, -80).size(440, 88), 36, palette::gold,
               HAlign::Left);
         GameObject* icon = node(e, card, "Icon", left.offset(80, 0).size(130, 130));
         icon->rect().localScale = {0.78f, 0.78f};

@@ -54,7 +54,13 @@ GameObject* titleBar(Engine& e, GameObject* panel, const Caption& title, Color a
 
 // The round "X" in the panel's top-right corner; a direct child so it closes the panel.
 Button* closeX(Engine& e, GameObject* panel) {
-    Button* b = button(e, panel, "Close", "X", 1, 1, -68, -62, 100, 100, palette::coral);
+    return buildCloseButton(e, panel, topRight.offset(-80, -62).size(100, 100));
+}
+
+}  // namespace
+
+Button* buildCloseButton(Engine& e, GameObject* parent, const Place& at) {
+    Button* b = button(e, parent, "Close", "X", at, palette::coral);
     // Drawn small in the corner, pressed over a finger-sized area.
     b->gameObject().hitPadding = {22, 22};
     Image* img = b->gameObject().getComponent<Image>();
@@ -67,8 +73,6 @@ Button* closeX(Engine& e, GameObject* panel) {
     t->outline = palette::ink;
     return b;
 }
-
-}  // namespace
 
 PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name,
                           const Caption& title, Color accent) {
@@ -155,13 +159,13 @@ const std::vector<BarButton>& barButtons() {
 }
 
 GameObject* badge(Engine& e, GameObject* button, const char* name) {
-    GameObject* b = node(e, button, name, 1, 1, -14, -14, 40, 40);
-    Image* img = image(b, Color::hex(0xFF3B3B), Image::Shape::Circle);
+    GameObject* b = node(e, button, name, topRight.offset(-20, -20).size(54, 54));
+    Image* img = image(b, Color::hex(0xC62828), Image::Shape::Circle);
     img->border = palette::cream;
     img->borderWidth = 3;
     img->raycast = false;
     GameObject* t = fill(e, b, "Text");
-    text(t, "!", 30, palette::cream)->bold = true;
+    text(t, "!", 40, palette::cream)->bold = true;
     b->setActive(false);
     return b;
 }
@@ -181,7 +185,7 @@ BottomButtons* buildBottomBar(Engine& e) {
 
     // The lab stays at the left (child 0: the panels' close buttons copy it); the other
     // destinations scroll sideways, the most used first, each a finger-sized tile.
-    const float labW = 190, tileW = 172, tileH = 200;
+    const float labW = 190, tileW = 212, tileH = 200;
     GameObject* view =
         node(e, bar, "Scroll", 0, 0.5f, labW + (1080 - labW) / 2, 0, 1080 - labW, kBottomBarHeight);
     image(view, Color(0, 0, 0, 0), Image::Shape::Rect);
@@ -206,9 +210,8 @@ BottomButtons* buildBottomBar(Engine& e) {
         img->borderWidth = 3;
         auto* b = o->addComponent<Button>();
         buildIcon(e, o, d.icon, 0, 28, 80, 0.5f, 0.5f);
-        GameObject* label = node(e, o, "Text", 0.5f, 0, 0, 34, tileW - 20, 52);
-        Text* t = text(label, tr(std::string("bar.") + d.name), 38, palette::cream);
-        t->bold = true;
+        GameObject* label = node(e, o, "Text", bottom.offset(0, 34).size(tileW - 20, 52));
+        text(label, tr(std::string("bar.") + d.name), 36, palette::cream);
         auto handler = d.handler;
         b->bind(std::string("BottomButtons.") + d.action, [bb, handler] { (bb->*handler)(); });
         if (std::string(d.action) == "idleearners") badges->_unlemidle = badge(e, o, "Unlem");
@@ -247,8 +250,8 @@ void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
         si->raycast = false;
         sel->setActive(i == 0);
         item->_selected = sel;
-        GameObject* t = fill(e, tab, "Text", 6);
-        text(t, tr(names[i]), 36, palette::cream)->bold = true;
+        GameObject* t = fill(e, tab, "Text", 4);
+        text(t, tr(names[i]), 36, palette::cream);
 
         pages[i] = e.createObject(std::string("ShopPage") + std::to_string(i + 1), body);
         pages[i]->rect().stretch(0, 0, 0, 170);
@@ -261,26 +264,28 @@ void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
 }
 
 void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
-    GameObject* area = node(e, canvas, "LeftAreaStas", 0, 1, 84, -kTopBarHeight - 200, 140, 300);
+    GameObject* area =
+        node(e, canvas, "LeftAreaStas", topLeft.offset(94, -kTopBarHeight - 190).size(170, 340));
     auto* left = area->addComponent<LeftAreaStas>();
     left->_ChestUi = chestUi;
     auto chest = [&](const char* name, const char* icon, float y, Color c, Text** label) {
-        GameObject* o = node(e, area, name, 0.5f, 1, 0, y, 130, 130);
+        GameObject* o = node(e, area, name, top.offset(0, y).size(150, 150));
         Image* img = image(o, palette::ink.withAlpha(220), Image::Shape::Rounded, 30);
         img->border = c;
         img->borderWidth = 4;
         auto* b = o->addComponent<Button>();
-        buildIcon(e, o, icon, 0, 6, 90, 0.5f, 0.5f);
-        GameObject* n = node(e, o, "Count", 1, 0, -16, 16, 48, 48);
-        image(n, c, Image::Shape::Circle)->raycast = false;
-        *label = text(n, "0", 30, palette::ink);
+        buildIcon(e, o, icon, 0, 8, 100, 0.5f, 0.5f);
+        // The disc under the count is its own drawing, so the count reads against it.
+        const Place countAt = bottomRight.offset(-20, 20).size(58, 58);
+        image(node(e, o, "CountDisc", countAt), c, Image::Shape::Circle)->raycast = false;
+        *label = text(node(e, o, "Count", countAt), "0", 36, palette::ink);
         (*label)->bold = true;
         o->setActive(false);
         return std::pair{o, b};
     };
-    auto [basic, bb] = chest("ChestBasic", "chest", -65, palette::gold, &left->_basictext);
+    auto [basic, bb] = chest("ChestBasic", "chest", -78, palette::gold, &left->_basictext);
     auto [legend, lb] =
-        chest("ChestLegend", "chestLegend", -215, Color::hex(0xB36AE2), &left->_legendtext);
+        chest("ChestLegend", "chestLegend", -250, Color::hex(0xB36AE2), &left->_legendtext);
     left->_chestBasic = basic;
     left->_chestLegend = legend;
     bb->bind("LeftAreaStas.OpenBasic", [left] { left->OpenBasic(); });

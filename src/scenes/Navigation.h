@@ -8,6 +8,8 @@
 
 namespace qm {
 
+class Button;
+
 // The top bar "TopCanvas" as a root object (it keeps itself across scene loads).
 GameObject* buildTopBar(Engine& e);
 
@@ -24,6 +26,9 @@ PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name
 // Centred over the main view, above the dimming image.
 PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
                            const build::Caption& title, Color accent, PanelClose close);
+// The round "X" of a panel or popup: drawn small in its corner, pressed over a
+// finger-sized area.
+Button* buildCloseButton(Engine& e, GameObject* parent, const build::Place& at);
 // A small picture composed of shapes (coin, crystal, diamond, star, ...).
 GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind, float x, float y,
                       float size, float ax = 0.5f, float ay = 0.5f);

@@ -138,7 +138,7 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
         label(e, panel, "Title", tr("cloud.title"), 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
     title->bold = true;
     title->outline = palette::ink;
-    label(e, panel, "Hint", tr("cloud.hint"), 0.5f, 1, 0, -200, 860, 120, 38);
+    label(e, panel, "Hint", tr("cloud.hint"), 0.5f, 1, 0, -195, 860, 150, 36);
 
     auto field = [&](const char* name, const char* caption, const char* hint, float y) {
         label(e, panel, std::string(name) + "Label", tr(caption), 0.5f, 1, -200, y, 460, 60, 38,

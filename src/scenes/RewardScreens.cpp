@@ -94,19 +94,25 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     return popup;
 }
 
+// The offer's place in the bar's second row (the running bonus shows there instead).
+constexpr Place kRewardSlot = topLeft.offset(524 + 120, -160).size(240, 76);
+
 GameObject* buildRewardButton(Engine& e, GameObject* hud) {
-    // Under the bar on the right, like the chest buttons on the left.
-    GameObject* o = node(e, hud, "RewardButton", 1, 1, -100, -kTopBarHeight - 110, 160, 160);
-    Image* img = image(o, Color::hex(0xE0555A), Image::Shape::Circle);
-    img->gradientTo = Color::hex(0xA83250);
+    // In the bar's second row between the diamonds, where it covers no screen's buttons;
+    // the press area reaches a finger's size above and below the pill.
+    GameObject* o = node(e, hud, "RewardButton", kRewardSlot);
+    Image* img = image(o, Color::hex(0xC0394A), Image::Shape::Rounded, 38);
+    img->gradientTo = Color::hex(0x8A2440);
     img->border = palette::gold;
-    img->borderWidth = 5;
+    img->borderWidth = 4;
     o->addComponent<Button>();
-    GameObject* screen = node(e, o, "Screen", 0.5f, 0.5f, 0, 14, 90, 64);
-    deco(screen, palette::cream, Image::Shape::Rounded, 12);
-    Text* play = text(fill(e, screen, "Play"), "\u25B6", 44, Color::hex(0xA83250));
+    o->hitPadding = {0, 34};
+    GameObject* screen = node(e, o, "Screen", left.offset(38, 0).size(56, 50));
+    deco(screen, palette::cream, Image::Shape::Rounded, 10);
+    Text* play = text(fill(e, screen, "Play"), "\u25B6", 36, Color::hex(0x8A2440));
     play->bold = true;
-    Text* t = text(node(e, o, "Text", 0.5f, 0, 0, 30, 150, 44), "FREE", 36, palette::cream);
+    Text* t = text(node(e, o, "Text", left.offset(150, 0).size(172, 64)), tr("video.free"), 36,
+                   palette::cream);
     t->bold = true;
     t->outline = palette::ink;
     o->addComponent<Animator>()->setController(
@@ -116,7 +122,7 @@ GameObject* buildRewardButton(Engine& e, GameObject* hud) {
 }
 
 GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) {
-    GameObject* o = node(e, hud, "BonusTimer", 1, 1, -130, -kTopBarHeight - 110, 220, 170);
+    GameObject* o = node(e, hud, "BonusTimer", kRewardSlot);
     Image* img = deco(o, palette::ink.withAlpha(225), Image::Shape::Rounded, 36);
     img->border = palette::gold;
     img->borderWidth = 4;
@@ -124,14 +130,14 @@ GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) 
     const char* icons[3] = {"tap", "income", "office"};
     const char* names[3] = {"TapIcon", "IdleIcon", "OfficeIcon"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* ic = buildIcon(e, o, icons[i], 50, 30, 70, 0, 0.5f);
+        GameObject* ic = buildIcon(e, o, icons[i], 30, 0, 44, 0, 0.5f);
         ic->setName(names[i]);
         ic->setActive(false);
     }
-    Text* x = text(node(e, o, "Times", 0, 0.5f, 150, 30, 120, 60), "10x", 44, palette::gold);
+    Text* x = text(node(e, o, "Times", left.offset(88, 0).size(64, 60)), "10x", 36, palette::gold);
     x->bold = true;
     bonuses->_timer =
-        text(node(e, o, "Timer", 0.5f, 0, 0, 36, 200, 60), "00:60", 44, palette::cream);
+        text(node(e, o, "Timer", left.offset(178, 0).size(116, 60)), "00:60", 36, palette::cream);
     bonuses->_timer->bold = true;
     bonuses->_bonustimer = o;
     o->setActive(false);

@@ -61,6 +61,11 @@ inline constexpr Color coral = Color::hex(0xFF7A6B);
 inline constexpr Color sky = Color::hex(0x6EC6FF);
 inline constexpr Color cream = Color::hex(0xFFF4DC);
 inline constexpr Color ink = Color::hex(0x141026);
+// Deep fills for buttons that are greyed while they cannot be used: light text reads on
+// them in both states.
+inline constexpr Color mintDeep = Color::hex(0x1F7A55);
+inline constexpr Color skyDeep = Color::hex(0x1E6AA0);
+inline constexpr Color goldDeep = Color::hex(0x8A6410);
 // The three hero gem colours, everywhere a gem is drawn.
 inline constexpr Color gemGreen = Color::hex(0x49C46B);
 inline constexpr Color gemBlue = Color::hex(0x4C8DF0);

@@ -100,7 +100,7 @@ void buildStartScene(Engine& e) {
     text(loadingText, build::tr("common.loading"), 38, palette::cream);
 
     GameObject* version = node(e, canvas, "Version", 0.5f, 0.0f, 0, 60, 900, 50);
-    auto* vlabel = text(version, "", 32, palette::cream.withAlpha(170));
+    auto* vlabel = text(version, "", 36, palette::cream);
     version->addComponent<LoadingGameVersion>()->_version = vlabel;
 
     GameObject* notice = node(e, canvas, "SaveNotice", 0.5f, 0.27f, 0, 0, 940, 170);

@@ -134,8 +134,8 @@ void buildStoryScene(Engine& e, const GameContent& content) {
     auto* story = canvas->addComponent<StoryScene>();
     story->_anim = anim;
     story->sahnemuzigi = AudioClip{"SahneMusic"};
-    Button* skip =
-        button(e, canvas, "Skip", tr("story.skip"), 0.5f, 0.0f, 0, 130, 420, 130, palette::coral);
+    Button* skip = button(e, canvas, "Skip", tr("story.skip"), bottom.offset(0, 130).size(420, 150),
+                          Color::hex(0xA83A3A));
     skip->bind("StoryScene.Goahead", [story] { story->Goahead(); });
 }
 

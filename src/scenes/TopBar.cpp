@@ -87,15 +87,7 @@ void buildEshop(Engine& e, GameObject* top, TopCanvas* bar) {
     tt->bold = true;
     tt->outline = palette::ink;
 
-    Button* close = button(e, shop, "Close", "X", 1, 1, -68, -65, 100, 100, palette::coral);
-    Image* ci = close->gameObject().getComponent<Image>();
-    ci->shape = Image::Shape::Circle;
-    ci->gradientTo = Color::hex(0xD94A4A);
-    ci->border = palette::cream;
-    ci->borderWidth = 4;
-    Text* cx = close->gameObject().findChild("Text")->getComponent<Text>();
-    cx->fontSize = 56;
-    cx->outline = palette::ink;
+    Button* close = buildCloseButton(e, shop, topRight.offset(-80, -65).size(100, 100));
     close->bind("TopCanvas.CloseShop", [bar] { bar->CloseShop(); });
     shop->addComponent<BackTarget>()->closeButton = &close->gameObject();
 
@@ -184,38 +176,41 @@ GameObject* buildTopBar(Engine& e) {
     levelAnim->speed = 0;
     plus->_level = levelAnim;
 
-    GameObject* cash = node(e, hud, "Cash", 0, 1, 316 + 245, -64, 490, 104);
+    GameObject* cash = node(e, hud, "Cash", topLeft.offset(316 + 235, -64).size(470, 104));
     Image* cb = deco(cash, palette::ink.withAlpha(215), Image::Shape::Rounded, 52);
     cb->border = palette::gold.withAlpha(220);
     cb->borderWidth = 3;
     GameObject* coin = buildIcon(e, cash, "coin", 56, 0, 84, 0, 0.5f);
     GameObject* landing = e.createObject("CashEffectTo", coin);
     landing->rect().sizeDelta = {10, 10};
-    GameObject* ct = node(e, cash, "Value", 0, 1, 110 + 185, -36, 370, 60);
-    bar->_cash = text(ct, "0", 56, palette::gold, HAlign::Left);
+    GameObject* ct = node(e, cash, "Value", topLeft.offset(110 + 185, -32).size(370, 56));
+    bar->_cash = text(ct, "0", 52, palette::gold, HAlign::Left);
     bar->_cash->bold = true;
     bar->_cash->outline = palette::ink;
     auto* pulse = ct->addComponent<Animator>();
     pulse->setController(oneState("CashPulse", AnimEffect::Pulse, 0.35f, 0.08f));
     pulse->setEnabled(false);
     bar->_cashAnim = pulse;
-    GameObject* st = node(e, cash, "PerSecond", 0, 0, 110 + 185, 24, 370, 38);
-    bar->_secondlycash = text(st, "0", 32, palette::mint, HAlign::Left);
+    GameObject* st = node(e, cash, "PerSecond", bottomLeft.offset(110 + 185, 26).size(370, 44));
+    bar->_secondlycash = text(st, "0", 36, palette::mint, HAlign::Left);
     auto* cashFlash = cash->addComponent<Animator>();
     cashFlash->setController(flash);
     cashFlash->setEnabled(false);
     plus->_Cash = cashFlash;
 
-    Button* shopBtn = button(e, hud, "EShopButton", tr("top.shop"), 1, 1, -20 - 115, -60, 230, 96,
-                             Color::hex(0xE0555A));
+    Button* shopBtn = button(e, hud, "EShopButton", tr("top.shop"),
+                             topRight.offset(-14 - 135, -72).size(270, 100), Color::hex(0xE0555A));
+    // A finger-sized press area around the drawn pill, from the top edge of the screen.
+    shopBtn->gameObject().hitPadding = {0, 22};
     Image* sb = shopBtn->gameObject().getComponent<Image>();
     sb->gradientTo = Color::hex(0xA83250);
     sb->radius = 48;
     sb->border = palette::gold;
     sb->borderWidth = 3;
     GameObject* label = shopBtn->gameObject().findChild("Text");
-    label->rect().stretch(70, 8, 8, 8);
+    label->rect().stretch(80, 6, 6, 6);
     label->getComponent<Text>()->outline = palette::ink;
+    label->getComponent<Text>()->fontSize = 38;
     buildIcon(e, &shopBtn->gameObject(), "gem", 50, 0, 56, 0, 0.5f);
     shopBtn->bind("TopCanvas.OpenShop", [bar] { bar->OpenShop(); });
 
@@ -223,16 +218,16 @@ GameObject* buildTopBar(Engine& e) {
     GameObject* repPill = nullptr;
     GameObject* crystalPill = nullptr;
     bar->_reputation =
-        pill(e, hud, "Reputation", "star", 20, -160, 230, 76, Color::hex(0xFFB347), &repPill);
+        pill(e, hud, "Reputation", "star", 14, -160, 170, 76, Color::hex(0xFFB347), &repPill);
     bar->_crystal =
-        pill(e, hud, "Crystal", "crystal", 265, -160, 200, 76, palette::sky, &crystalPill);
+        pill(e, hud, "Crystal", "crystal", 194, -160, 170, 76, palette::sky, &crystalPill);
     bar->_greendia =
-        pill(e, hud, "GreenDiamond", "diamondGreen", 480, -160, 180, 76, Color::hex(0x4CD964));
+        pill(e, hud, "GreenDiamond", "diamondGreen", 374, -160, 140, 76, Color::hex(0x4CD964));
     buildRewardButton(e, hud);
     bar->_bluedia =
-        pill(e, hud, "BlueDiamond", "diamondBlue", 675, -160, 180, 76, Color::hex(0x4A90E2));
+        pill(e, hud, "BlueDiamond", "diamondBlue", 774, -160, 140, 76, Color::hex(0x4A90E2));
     bar->_purpledia =
-        pill(e, hud, "PurpleDiamond", "diamondPurple", 870, -160, 180, 76, Color::hex(0xB36AE2));
+        pill(e, hud, "PurpleDiamond", "diamondPurple", 924, -160, 140, 76, Color::hex(0xB36AE2));
     auto* repFlash = repPill->addComponent<Animator>();
     repFlash->setController(flash);
     repFlash->setEnabled(false);
