@@ -160,11 +160,7 @@ const std::vector<ScreenCase>& screens() {
 
 const char* kLangs[4] = {"en", "ru", "tr", "es"};
 
-// Parts of these screens that the hero and office screens build (the hero creation button
-// over the lab); their own layout work covers them.
-const char* kCheckedElsewhere[] = {"SahneCanvas/Lab/Body/HeroYaratma/"};
-
-class ScreenLint : public ::testing::TestWithParam<std::tuple<int, size_t>> {
+class MainScreenLint : public ::testing::TestWithParam<std::tuple<int, size_t>> {
 protected:
     void SetUp() override {
         char t[] = "/tmp/qm-screenlint-XXXXXX";
@@ -182,7 +178,7 @@ protected:
     std::unique_ptr<Runner> runner;
 };
 
-TEST_P(ScreenLint, FindsNothing) {
+TEST_P(MainScreenLint, FindsNothing) {
     const auto [choice, index] = GetParam();
     const ScreenCase& c = screens()[index];
     SdlTextLayout metrics;
@@ -205,10 +201,7 @@ TEST_P(ScreenLint, FindsNothing) {
     std::string findings;
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("lint: ", 0) != 0) continue;
-        bool elsewhere = false;
-        for (const char* path : kCheckedElsewhere)
-            elsewhere = elsewhere || line.find(std::string(" ") + path) != std::string::npos;
-        if (!elsewhere) findings += line + "\n";
+        findings += line + "\n";
     }
     EXPECT_EQ(findings, "") << c.name << " in " << kLangs[choice - 1];
 }
@@ -221,7 +214,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<int, size_t>>& in
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLint,
+INSTANTIATE_TEST_SUITE_P(EveryScreen, MainScreenLint,
                          ::testing::Combine(::testing::Range(1, 5),
                                             ::testing::Range(size_t(0), screens().size())),
                          caseName);
