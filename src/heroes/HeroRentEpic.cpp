@@ -1,15 +1,14 @@
 #include "heroes/HeroRentEpic.h"
 
-#include "locale/LangSay.h"
-
+#include "heroes/HeroNumbers.h"
 #include "heroes/HeroSound.h"
+#include "locale/LangSay.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rewards/PearlShopUi.h"
-#include "scenes/HeroContent.h"
 #include "state/ShortScaleString.h"
 #include "state/Stored.h"
 

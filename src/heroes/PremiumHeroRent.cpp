@@ -1,14 +1,13 @@
 #include "heroes/PremiumHeroRent.h"
 
-#include "locale/LangSay.h"
-
+#include "heroes/HeroNumbers.h"
 #include "heroes/HeroSound.h"
+#include "locale/LangSay.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/HeroContent.h"
 #include "state/ExtensionMethod.h"
 #include "state/Stored.h"
 

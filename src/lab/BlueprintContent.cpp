@@ -1,5 +1,7 @@
 #include "lab/BlueprintContent.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "state/GameManager.h"
 
@@ -7,8 +9,9 @@ namespace qm {
 
 void BlueprintContent::update(float) {
     if (!_rect) return;
-    const int b = GameManager::blueprintShopNum;
     const int n = static_cast<int>(_rect->childCount());
+    // A count outside the cards (a damaged save) is read as the nearest end.
+    const int b = std::clamp(GameManager::blueprintShopNum, 0, n);
     if (n == b && !kasmaonle) {
         startRoutine(FullList(b));
         kasmaonle = true;

@@ -1,5 +1,7 @@
 #include "lab/LabItemList.h"
 
+#include <algorithm>
+
 #include "locale/Lang.h"
 #include "platform/engine/GameObject.h"
 #include "state/Player.h"
@@ -12,9 +14,9 @@ void LabItemList::start() {
 
 void LabItemList::update(float) {
     if (Player::GuideDone == 1 && _rect) {
-        // A stored count below zero (a damaged save) opens the first row only.
-        const int k = bought_ < 0 ? 0 : bought_;
+        // A count outside the list (a damaged save) opens the first row only, or all of them.
         const int rows = static_cast<int>(_rect->childCount());
+        const int k = std::clamp(bought_, 0, rows);
         if (k == rows && !kasmaonle) {
             startRoutine(FullList(k));
             kasmaonle = true;

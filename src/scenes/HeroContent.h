@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "heroes/Gems.h"
+#include "heroes/HeroNumbers.h"
 
 namespace qm {
 
@@ -49,11 +50,6 @@ struct HeroContent {
     std::vector<CapsuleEntry> capsules;
     double helperBasePrice = 1000;
 };
-
-// Number of cash heroes the list holds (the last one has no next card).
-inline constexpr int kHeroCount = 29;
-// Epic and premium cards number themselves from here (position in their list + this).
-inline constexpr int kEpicBase = 1000;
 
 // Adds one error per fault; false when any was added.
 bool loadHeroContent(const std::filesystem::path& contentDir, HeroContent& out,

@@ -112,6 +112,9 @@ void buildStartScene(Engine& e) {
     auto* sl = boot->addComponent<StartSceneLoading>();
     sl->sahnemuzigi = AudioClip{"SahneMusic"};
     sl->storymuzigi = AudioClip{"StoryMusic"};
+    sl->playMusic = [](const AudioClip& clip) {
+        if (SoundManager::instance) SoundManager::instance->BackgroundMusic({clip});
+    };
 }
 
 }  // namespace qm

@@ -2,22 +2,9 @@
 
 #include <string>
 
-#include "heroes/KahramanYaratmaEkrani.h"
-#include "heroes/MinionsManager.h"
-#include "lab/idleEarner.h"
-#include "lab/itemSahneAyarlamasi.h"
-#include "locale/MenuSettings.h"
-#include "locale/SoundManager.h"
-#include "offices/OfisBank.h"
-#include "offices/OfisStatics.h"
-#include "online/ZeltCloudData.h"
 #include "platform/engine/Engine.h"
-#include "rewards/ChestReward.h"
-#include "rewards/PearlShopUi.h"
-#include "rewards/PowerUpTimers.h"
-#include "rewards/RewardBonuses.h"
+#include "state/BootLoaders.h"
 #include "state/GameManager.h"
-#include "state/HackerChecker.h"
 #include "state/Player.h"
 #include "state/Stored.h"
 
@@ -37,7 +24,7 @@ Routine StartSceneLoading::Boot() {
     if (!s.exists("Music")) s.setInt("Music", 0);
     co_await wait(0.01);
     if (s.exists("isimyazildimi")) {
-        if (SoundManager::instance) SoundManager::instance->BackgroundMusic({sahnemuzigi});
+        if (playMusic) playMusic(sahnemuzigi);
         Player::GuideDone = 1;
         s.setInt("GuideDone", 1);
     }
@@ -61,7 +48,7 @@ Routine StartSceneLoading::Boot() {
     if (s.exists("isimyazildimi")) {
         engine().loadScene("Sahne");
     } else {
-        if (SoundManager::instance) SoundManager::instance->BackgroundMusic({storymuzigi});
+        if (playMusic) playMusic(storymuzigi);
         engine().loadScene("Story");
     }
 }
@@ -120,8 +107,7 @@ void StartSceneLoading::FirstStartA() {
     ints({"MaxEnerji"}, 100);
     s.setFloat("AktifEnerji", 100);
     s.setFloat("RegenEnerji", 0.3f);
-    PowerUpTimers::doubleidleusing = 0;
-    HackerChecker::WriteReference(engine());
+    BootLoaders::all().run(BootStep::FirstStart, engine());
 }
 
 void StartSceneLoading::FirstStartB() {
@@ -147,145 +133,23 @@ void StartSceneLoading::FirstStartB() {
 }
 
 void StartSceneLoading::LoadGameManager() {
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    using G = GameManager;
-    if (s.exists("GameDevEgitimNumarasi") && s.getInt("GameDevEgitimNumarasi") == 0)
-        s.setInt("GameDevEgitimNumarasi", 1);
-    if (s.exists("TotalMinions")) MinionsManager::MinionsSayisi = s.getInt("TotalMinions");
-    G::_Exp = s.getInt("Exp");
-    G::_MaxExp = s.getInt("MaxExp");
-    // Cash and the incomes are never below zero; a save that says so was written by a
-    // fault, and a negative income would drain the cash every second.
-    auto notNegative = [&s](const char* key) {
-        double v = loadDouble(s, key);
-        if (v >= 0) return v;
-        s.log().write(std::string("save store: \"") + key + "\" holds a negative amount; using 0");
-        return 0.0;
-    };
-    G::_Para = notNegative("YeniPara");
-    G::_ClickExp = loadLong(s, "ClickExp");
-    G::_SecondlyCash = notNegative("SecondlyCash");
-    G::_SecondlyHeroCash = notNegative("_SecondlyHeroCash");
-    G::ClickerEarnings = notNegative("ClickerCash");
-    G::idleShopNum = s.getInt("idleitemOpenBuy");
-    G::clickerShopNum = s.getInt("ClickeritemOpenBuy");
-    G::KarakterAktifGuc = s.getInt("KarakterAktifGuc");
-    G::KarakterAktifHiz = s.getInt("KarakterAktifHiz");
-    G::KarakterAktifidleX = s.getFloat("KarakterAktifidleX");
-    G::YapilanToplamCombat = s.getInt("YapilanToplamCombat");
-    G::YapilanToplamUpgrade = s.getInt("YapilanToplamUpgrade");
-    G::_Pearl = loadLong(s, "PEARL");
-    G::_Reputation = loadLong(s, "reputation");
-    G::sonkahramanid = s.getInt("sonkahramanid");
-    G::YaratilanToplamKahraman = s.getInt("YaratilanToplamKarakter");
-    G::blueprintShopNum = s.getInt("BlueprintShopNum");
-    G::AcilanToplamOfis = s.getInt("AcilanToplamOfis");
-    G::YapilanToplamidleUpgrade = s.getInt("YapilanToplamidleUpgrade");
-    G::YapilanToplamClickerUpgrade = s.getInt("YapilanToplamClickerUpgrade");
-    G::YaratilanToplamSilah = s.getInt("YaratilanToplamSilah");
-    G::kacResetPearl = s.getInt("KacPearlRst");
-    ZeltCloudData::AutoSaveOpen = s.getInt("AutoCloudSaveOpened");
-    G::idleKayitliSonPara = loadDouble(s, "idleKayitliSonParaStr");
-    G::clickerKayitliSonPara = loadDouble(s, "clickerKayitliSonParaStr");
-    OfisBank::CollectedMoney = loadDouble(s, "TotalCollectedMoney");
-    OfisBank::MaxCollectMoney = loadDouble(s, "MaxCollectedMoney");
-    OfisBank::UpgradeCash = loadDouble(s, "OfisBankUpgradeCash");
-    if (OfisBank::CollectedMoney > OfisBank::MaxCollectMoney) {
-        s.log().write("save store: the office bank holds " +
-                      encodeDouble(OfisBank::CollectedMoney) + ", above its limit " +
-                      encodeDouble(OfisBank::MaxCollectMoney) + "; cut to the limit");
-        OfisBank::CollectedMoney = OfisBank::MaxCollectMoney;
-        storeDouble(s, "TotalCollectedMoney", OfisBank::CollectedMoney);
-    }
-    G::SonrakiHeroFiyati = loadDouble(s, "SonrakiHeroFiyati");
-    G::feedlendi = s.getInt("Feedlendi");
-
-    // One-time migration of the helper counters.
-    if (!s.exists("SonGuncellemeFixer")) {
-        s.setInt("BuguneKadarKayitliYardimci", s.getInt("KayitliYardimci"));
-        s.setInt("SilinmisYardimciSayisi", 0);
-        s.setInt("SonGuncellemeFixer", 1);
-    }
-
-    if (s.exists("SonYaratilanKarakterFiyati"))
-        G::SonYaratilanKarakterFiyati = loadDouble(s, "SonYaratilanKarakterFiyati");
-    if (s.exists("KarakterYaratiliyor"))
-        G::KahramanYaratiliyor = s.getInt("KarakterYaratiliyor") == 1;
-    if (s.exists("SilahYaratiliyor")) G::SilahYaratiliyor = s.getInt("SilahYaratiliyor") == 1;
-    KahramanYaratmaEkrani::artici = s.getFloat("KahramanYaratArtici");
-
-    if (s.exists("PlayerFan")) G::Fan = s.getInt("PlayerFan");
-    G::_Level = s.getInt("Level");
-    if (s.exists("SatinAlinanKarakter")) G::SatinAlinanKarakterNo = s.getInt("SatinAlinanKarakter");
-    if (s.exists("YaratilanKarakter")) G::YaratilanKarakterNo = s.getInt("YaratilanKarakter");
-    if (s.exists("CRYSTAL")) G::_Crystal = s.getInt("CRYSTAL");
-    if (s.exists("sonkahramanid")) G::sonkahramanid = s.getInt("sonkahramanid");
+    BootLoaders::all().run(BootStep::GameManager, engine());
 }
 
 void StartSceneLoading::LoadPlayer() {
-    SaveStore& s = engine().save();
-    Player::PlayerCombatGuc = s.getInt("PlayerCStrengh");
-    if (s.exists("CharSpeed")) Player::charspeed = s.getInt("CharSpeed");
-    Player::GenelYaraticilik = s.getInt("GenelYaraticilikSkill");
-    if (s.getInt("firststart") == 0) s.setInt("firststart", 1);
-    auto ifPresent = [&](const char* key, int32_t& field) {
-        if (s.exists(key)) field = s.getInt(key);
-    };
-    ifPresent("BCboxNum", Player::normalKutu);
-    ifPresent("LCboxNum", Player::legendKutu);
-    ifPresent("MaviOz", Player::maviOz);
-    ifPresent("YesilOz", Player::yesilOz);
-    ifPresent("MorOz", Player::morOz);
-    ifPresent("GuideDone", Player::GuideDone);
-    if (s.exists("Cloudidvariable")) ZeltCloudData::Cloudid = s.getString("Cloudidvariable");
-    if (s.exists("Cloudpinvariable")) ZeltCloudData::Cloudpin = s.getString("Cloudpinvariable");
-    // No reward multiplier or power-up survives a restart.
-    RewardBonuses::Click10xBonus = 1;
-    RewardBonuses::idle10xBonus = 1;
-    RewardBonuses::Ofis10xBonus = 1;
-    MenuSettings::EfektOnOf = s.getInt("Eff");
-    PowerUpTimers::doubleofficeusing = 0;
-    PowerUpTimers::doubleclickerusing = 0;
-    PowerUpTimers::doublelevelusing = 0;
-    PowerUpTimers::doubleorderusing = 0;
-    for (const char* k : {"Doubleidleusing", "Doubleofficeusing", "Doubleclickerusing",
-                          "Doublelevelusing", "Doubleorderusing"})
-        s.setInt(k, 0);
-    // A chest opened just before the game closed pays now, once.
-    grantPendingChestReward(engine());
+    BootLoaders::all().run(BootStep::Player, engine());
 }
 
 void StartSceneLoading::LoadShop() {
-    SaveStore& s = engine().save();
-    idleEarner::idleShopKazancYuzdesi = s.getInt("idleShopKazancYuzdesi");
-    GameManager::ClickShopKazancYuzdesi = s.getInt("ClickShopKazancYuzdesi");
-    OfisStatics::OfisShopKazancYuzdesi = s.getInt("OfisShopKazancYuzdesi");
-    using I = itemSahneAyarlamasi;
-    int32_t* flags[] = {&I::FanusFare, &I::Tup1,          &I::Kagitlar, &I::Kumsaati,
-                        &I::Tup2,      &I::Mikroskop,     &I::Medicine, &I::Tup3,
-                        &I::Pc,        &I::ElementlerTop, &I::Tiktok,   &I::FireTup,
-                        &I::Tup5,      &I::MakineKalp,    &I::Beyin,    &I::tablo1,
-                        &I::tablo2,    &I::tablo3,        &I::tablo4};
-    for (int i = 0; i < 19; ++i) *flags[i] = s.getInt("Shopitem" + std::to_string(i + 1));
+    BootLoaders::all().run(BootStep::Shop, engine());
 }
 
 void StartSceneLoading::LoadPowerUps() {
-    SaveStore& s = engine().save();
-    PowerUpTimers::doubleidleusing = s.getInt("Doubleidleusing");
-    PowerUpTimers::doubleofficeusing = s.getInt("Doubleofficeusing");
-    PowerUpTimers::doubleclickerusing = s.getInt("Doubleclickerusing");
-    PowerUpTimers::doublelevelusing = s.getInt("Doublelevelusing");
-    PowerUpTimers::doubleorderusing = s.getInt("Doubleorderusing");
+    BootLoaders::all().run(BootStep::PowerUps, engine());
 }
 
 void StartSceneLoading::LoadPearls() {
-    SaveStore& s = engine().save();
-    PearlShopUi::idleEarningPearlYuzde = s.getInt("idlePearlYuzde");
-    PearlShopUi::clickEarningPearlYuzde = s.getInt("clickPearlYuzde");
-    PearlShopUi::combatEarningPearlYuzde = s.getInt("combatPearlYuzde");
-    PearlShopUi::powerupPearlYuzde = s.getInt("powertimersPearlYuzde");
-    PearlShopUi::reputationEarningPearlYuzde = s.getInt("reputationPearlYuzde");
+    BootLoaders::all().run(BootStep::Pearls, engine());
 }
 
 }  // namespace qm

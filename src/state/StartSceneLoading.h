@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "platform/engine/Component.h"
@@ -9,11 +10,14 @@ namespace qm {
 
 // The boot of the start scene: first-start values of a new save, then every shared value
 // from the store in timed steps (about 5.3 s), the music, and the main scene or the story.
+// What each step loads, each subsystem registers (state/BootLoaders.h).
 class StartSceneLoading : public Component {
 public:
     QM_COMPONENT(StartSceneLoading)
     AudioClip sahnemuzigi;
     AudioClip storymuzigi;
+    // Plays a clip as the background music (wired by the scene's builder).
+    std::function<void(const AudioClip&)> playMusic;
 
     void start() override;
     void onDisable() override;

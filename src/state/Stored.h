@@ -34,11 +34,45 @@ inline double loadDouble(SaveStore& s, const std::string& key) {
     }
     return v;
 }
+// Cash and incomes are never below zero: a stored negative amount was written by a fault
+// (and a negative income would drain the cash every second). It reads as 0, with a log line.
+inline double loadAmount(SaveStore& s, const std::string& key) {
+    const double v = loadDouble(s, key);
+    if (v >= 0) return v;
+    s.log().write("save store: \"" + key + "\" holds a negative amount; using 0");
+    return 0;
+}
+
+// Ranges of stored counts and indexes. Counts stay far enough below the int limit that the
+// game's sums and increments cannot overflow; percentages are multiplied before dividing.
+inline constexpr int32_t kMaxCount = 1000000000;
+inline constexpr int32_t kMaxPercent = 1000000;
+inline constexpr int32_t kMaxLevel = 1000000;
+// A stored count or index outside [lo, hi] (a damaged or edited save) loads as the nearest
+// bound, with one log line, so no screen indexes past its rows and no sum overflows.
+inline int32_t loadCount(SaveStore& s, const std::string& key, int32_t lo = 0,
+                         int32_t hi = kMaxCount) {
+    const int32_t v = s.getInt(key);
+    if (v >= lo && v <= hi) return v;
+    const int32_t c = v < lo ? lo : hi;
+    s.log().write("save store: \"" + key + "\" holds " + std::to_string(v) + ", outside " +
+                  std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                  std::to_string(c));
+    return c;
+}
+
 inline void storeLong(SaveStore& s, const std::string& key, int64_t v) {
     s.setString(key, encodeLong(v));
 }
 inline int64_t loadLong(SaveStore& s, const std::string& key) {
     return decodeLong(s.getString(key));
+}
+// A 64-bit count (pearls, reputation, exp per tap): never below zero.
+inline int64_t loadLongCount(SaveStore& s, const std::string& key) {
+    const int64_t v = loadLong(s, key);
+    if (v >= 0) return v;
+    s.log().write("save store: \"" + key + "\" holds " + std::to_string(v) + "; using 0");
+    return 0;
 }
 inline void storeUtcNow(Engine& e, const std::string& key) {
     e.save().setString(key, encodeDateTimeUtc(e.clock().utcNow()));

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "lab/itemSahneAyarlamasi.h"
 #include "locale/MenuSettings.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
+#include "rewards/PearlShopUi.h"
 #include "rewards/PowerUpTimers.h"
 #include "rewards/RewardBonuses.h"
 #include "state/CanvasSetter.h"
@@ -369,9 +371,11 @@ TEST_F(BootTest, ReloadingTheStartSceneClearsPowerUpsAndRewardMultipliers) {
 }
 
 TEST_F(BootTest, AbsentOptionalKeysBootAtZero) {
+    // Each present key holds a value it may hold: 3 for the counts, 1 for the guide flag.
     struct Row {
         const char* key;
         std::function<int32_t()> field;
+        int32_t stored = 3;
     };
     const Row rows[] = {
         {"CRYSTAL", [] { return GameManager::_Crystal; }},
@@ -380,7 +384,7 @@ TEST_F(BootTest, AbsentOptionalKeysBootAtZero) {
         {"MaviOz", [] { return Player::maviOz; }},
         {"YesilOz", [] { return Player::yesilOz; }},
         {"MorOz", [] { return Player::morOz; }},
-        {"GuideDone", [] { return Player::GuideDone; }},
+        {"GuideDone", [] { return Player::GuideDone; }, 1},
     };
     for (const Row& absent : rows) {
         SCOPED_TRACE(absent.key);
@@ -391,12 +395,12 @@ TEST_F(BootTest, AbsentOptionalKeysBootAtZero) {
         editSave([&](SaveStore& s) {
             s.setInt("OyunailkGirismi", 1);
             for (const Row& r : rows)
-                if (&r != &absent) s.setInt(r.key, 3);
+                if (&r != &absent) s.setInt(r.key, r.stored);
         });
         start();
         run(6);
         EXPECT_FALSE(host->save().exists(absent.key));
-        for (const Row& r : rows) EXPECT_EQ(r.field(), &r == &absent ? 0 : 3) << r.key;
+        for (const Row& r : rows) EXPECT_EQ(r.field(), &r == &absent ? 0 : r.stored) << r.key;
     }
 }
 
@@ -483,6 +487,41 @@ TEST_F(BootTest, StartSceneLabelsThemeAndCanvasOrder) {
     EXPECT_TRUE(e.findPath("StartCanvas/HallowenTheme")->activeSelf());
     EXPECT_EQ(e.findPath("StartCanvas")->sortingOrder, 1);
     EXPECT_TRUE(host->log().contains("loaded secene iss"));
+}
+
+// Counts and indexes outside their range (a damaged or edited save) load as the nearest
+// bound, each with one log line naming the key, the value and the range.
+TEST_F(BootTest, OutOfRangeCountsLoadClampedWithALogLine) {
+    struct Row {
+        const char* key;
+        int32_t stored;
+        std::function<int32_t()> field;
+        int32_t loaded;
+    };
+    const Row rows[] = {
+        {"ClickeritemOpenBuy", -1, [] { return GameManager::clickerShopNum; }, 0},
+        {"idleitemOpenBuy", 2147483647, [] { return GameManager::idleShopNum; }, 1000000000},
+        {"Level", 2147483647, [] { return GameManager::_Level; }, 1000000},
+        {"MaxExp", 0, [] { return GameManager::_MaxExp; }, 1},
+        {"SatinAlinanKarakter", 2147483647, [] { return GameManager::SatinAlinanKarakterNo; },
+         1099},
+        {"reputationPearlYuzde", -5, [] { return PearlShopUi::reputationEarningPearlYuzde; }, 0},
+        {"Shopitem3", 7, [] { return itemSahneAyarlamasi::Kagitlar; }, 1},
+        {"GuideDone", -1, [] { return Player::GuideDone; }, 0},
+        {"CRYSTAL", 5, [] { return GameManager::_Crystal; }, 5},  // in range: as stored
+    };
+    editSave([&](SaveStore& s) {
+        s.setInt("OyunailkGirismi", 1);
+        for (const Row& r : rows) s.setInt(r.key, r.stored);
+    });
+    start();
+    run(6);
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.field(), r.loaded) << r.key;
+        const std::string line =
+            std::string("\"") + r.key + "\" holds " + std::to_string(r.stored) + ", outside";
+        EXPECT_EQ(host->log().contains(line), r.loaded != r.stored) << r.key;
+    }
 }
 
 }  // namespace
