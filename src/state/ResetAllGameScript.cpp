@@ -49,6 +49,9 @@ Routine ResetAllGameScript::Reset() {
     };
     // An id not made yet stays unmade, so the score table gives a real one later.
     if (hasUniqueid) kept.push_back(SaveStore::Seed::ofInt("PlayerUniqueid", uniqueid));
+    // How the player wants the screen drawn is not progress: it stays through a reset.
+    for (const char* k : {"ReduceMotion", "LargerText", "HighContrast"})
+        if (s.exists(k)) kept.push_back(SaveStore::Seed::ofInt(k, s.getInt(k)));
     replaced = s.replaceWith(kept);
     co_await wait(0.3);
 

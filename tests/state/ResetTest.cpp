@@ -84,5 +84,18 @@ TEST_F(GameReset, KeepsNameIdCrystalsDiamondsAndChestsAndStartsEverythingElseAga
     EXPECT_FALSE(fs::exists(dir / "SaveData.es2.new"));
 }
 
+TEST_F(GameReset, ComfortChoicesStayThroughAReset) {
+    progress();
+    host->save().setInt("LargerText", 1);
+    host->save().setInt("ReduceMotion", 0);
+    resetThroughTheMenu();
+    run(7.5);
+    ASSERT_EQ(e().activeScene(), "Sahne");
+    EXPECT_EQ(host->save().getInt("LargerText"), 1);
+    EXPECT_TRUE(host->save().exists("ReduceMotion"));
+    EXPECT_EQ(host->save().getInt("ReduceMotion"), 0);
+    EXPECT_FALSE(host->save().exists("HighContrast"));
+}
+
 }  // namespace
 }  // namespace qm
