@@ -61,7 +61,8 @@ void SaveFilesMenu::Export() {
         return;
     }
     engine().log().write("exported " + written.string());
-    say(exportStatus, lang->format("savefiles.exported", {written.filename().string()}));
+    // The whole path: the folder field may be too narrow to show all of it.
+    say(exportStatus, lang->format("savefiles.exported", {written.string()}));
 }
 
 void SaveFilesMenu::OpenImport() {

@@ -87,8 +87,7 @@ TEST_F(SaveFilesMenuTest, ExportThenImportAcrossARestartPlaysOnTheCopy) {
     // Both in the same second: the later one gets "-2".
     const fs::path first = files[1], second = files[0];
     ASSERT_EQ(second.filename().string().find("-2.es2"), second.filename().string().size() - 6);
-    EXPECT_NE(text("ExportPanel/Status").find("Saved as " + second.filename().string()),
-              std::string::npos)
+    EXPECT_NE(text("ExportPanel/Status").find("Saved as " + second.string()), std::string::npos)
         << text("ExportPanel/Status");
     for (auto& f : files) {
         EXPECT_TRUE(fs::is_regular_file(f));
