@@ -42,6 +42,8 @@ void PremiumHeroRent::start() {
     } else {
         upgradeCashKac = upgradekac;
         HeroidleToplam = share(HeroidleX);
+        // The card's three starting values together, so no start leaves half of them.
+        SaveStore::Transaction card(s);
         s.setInt("PreKarakterGuc" + n, guc);
         s.setInt("PreKarakterHiz" + n, hiz);
         s.setFloat("PreKarakteridleX" + n, HeroidleX);

@@ -72,6 +72,8 @@ Routine YardimciSelectUi::Baslat() {
     engine().log().write("calistirdi");
     Wire();
     if (Yaradilis == 0) {
+        // The new helper's kind, colour and share with the count that names it: one commit.
+        SaveStore::Transaction arrival(s);
         YeniGiris();
         s.setInt("YardimciNumarasi", YardimciNo);
     } else {

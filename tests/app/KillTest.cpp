@@ -153,12 +153,29 @@ bool isCardCache(const std::string& key) {
     return false;
 }
 
-// The save after a kill in a frame: every value is the one before or after it, and outside
-// the card caches all of them are from the same side.
-bool oneSide(const Store& got, const Store& before, const Store& after, bool frameLine) {
+// A premium card not rented stores its starting power, speed and share each time it first
+// shows, card after card: like the hero cards' values, each card's are right on their own.
+bool isUnrentedPremiumStart(const std::string& key, const Store& before, const Store& after) {
+    for (const char* p : {"PreKarakterGuc", "PreKarakterHiz", "PreKarakteridleX"}) {
+        const std::string prefix = p;
+        if (key.rfind(prefix, 0) != 0) continue;
+        const std::string rented = "PreSatinAlinmisKarakter" + key.substr(prefix.size());
+        auto b = before.find(rented), a = after.find(rented);
+        return (b == before.end() || b->second == "0:0") &&
+               (a == after.end() || a->second == "0:0");
+    }
+    return false;
+}
+
+// The save after a kill in a line that can fill card caches: every value is the one before or after
+// it, and outside the card caches all of them are from the same side.
+bool oneSide(const Store& got, const Store& before, const Store& after, bool cacheLine) {
     if (got == before || got == after) return true;
-    if (!frameLine) return false;
-    auto strip = [](const Store& s) {
+    if (!cacheLine) return false;
+    auto isCardCache = [&](const std::string& k) {
+        return qm::isCardCache(k) || isUnrentedPremiumStart(k, before, after);
+    };
+    auto strip = [&](const Store& s) {
         Store out;
         for (const auto& [k, v] : s)
             if (!isCardCache(k)) out[k] = v;
@@ -385,8 +402,11 @@ TEST_F(KillTest, EveryKillLeavesTheSaveOfALineBoundary) {
         }
         Store got = readStore(d / "SaveData.es2");
         bool isBefore = got == after[t];
-        bool frameLine = steps[t].line.rfind("frames", 0) == 0;
-        if (!oneSide(got, after[t], after[t + 1], frameLine)) {
+        // Cards fill their caches as their list opens: in a frame, or in the release that
+        // opens the list.
+        bool cacheLine =
+            steps[t].line.rfind("frames", 0) == 0 || steps[t].line.rfind("release", 0) == 0;
+        if (!oneSide(got, after[t], after[t + 1], cacheLine)) {
             ++torn;
             ADD_FAILURE() << "kill " << k << " in line " << t << " \"" << steps[t].line
                           << "\" left a torn save; against before:" << difference(after[t], got)
