@@ -46,10 +46,13 @@ Routine OfflineinvestEarnings::Check() {
         ToplamKazanc = OfflineidleEarnings * (TimeSeconds / 10);
         storeUtcNow(engine(), "timesaved");
     }
-    GameObject* box = _collectarea ? _collectarea->child(1) : nullptr;
-    GameObject* amount = box && box->child(1) ? box->child(1)->child(0) : nullptr;
+    // The window's amount and collect button, by name.
+    GameObject* box = _collectarea ? _collectarea->findChild("Window") : nullptr;
+    GameObject* amountBox = box ? box->findChild("AmountBox") : nullptr;
+    GameObject* amount = amountBox ? amountBox->findChild("Amount") : nullptr;
     _parasi = amount ? amount->getComponent<Text>() : nullptr;
-    _Collectbtn = box && box->child(2) ? box->child(2)->getComponent<Button>() : nullptr;
+    GameObject* collect = box ? box->findChild("CollectButton") : nullptr;
+    _Collectbtn = collect ? collect->getComponent<Button>() : nullptr;
     co_await wait(0.2);
     if (_Collectbtn) {
         _Collectbtn->removeAllListeners();

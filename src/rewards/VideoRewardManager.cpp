@@ -55,19 +55,18 @@ void VideoRewardManager::onDestroy() {
 void VideoRewardManager::VerileriYerlestir() {
     _Topcanvas = engine().find("TopCanvas", false);
     if (!_Topcanvas) return;
-    GameObject* row = _Topcanvas->child(1);
-    _RewardTopButon = row ? row->child(7) : nullptr;
-    _RewardObj = _Topcanvas->child(0);
-    GameObject* buttons = _RewardObj ? _RewardObj->child(0) : nullptr;
-    _rewardget = buttons ? buttonOf(buttons->child(0)) : nullptr;
-    _maybelater = buttons ? buttonOf(buttons->child(1)) : nullptr;
-    if (_RewardObj) {
-        _odulBox = _RewardObj->child(1);
-        _odulCristal = _RewardObj->child(2);
-        _odulClickEarnings10x = _RewardObj->child(3);
-        _odulidleEarnings10x = _RewardObj->child(4);
-        _odulOfisKazanc10x = _RewardObj->child(5);
-    }
+    // By name, so a new piece in the bar cannot shift what is found.
+    auto named = [](GameObject* o, const char* name) { return o ? o->findChild(name) : nullptr; };
+    _RewardTopButon = named(named(_Topcanvas, "Hud"), "RewardButton");
+    _RewardObj = named(_Topcanvas, "RewardPopup");
+    GameObject* buttons = named(_RewardObj, "Buttons");
+    _rewardget = buttonOf(named(buttons, "Watch"));
+    _maybelater = buttonOf(named(buttons, "MaybeLater"));
+    _odulBox = named(_RewardObj, "OdulBox");
+    _odulCristal = named(_RewardObj, "OdulCristal");
+    _odulClickEarnings10x = named(_RewardObj, "OdulClick10x");
+    _odulidleEarnings10x = named(_RewardObj, "Odulidle10x");
+    _odulOfisKazanc10x = named(_RewardObj, "OdulOfis10x");
     _bonuses = _Topcanvas->getComponent<RewardBonuses>();
     if (_bonuses) {
         _bonuses->_manager = this;
@@ -227,8 +226,8 @@ void VideoRewardManager::OdulButonClick() {
                               _odulOfisKazanc10x};
     if (RewardNum >= 1 && RewardNum <= 5) setShown(pictures[RewardNum - 1], true);
     if (_rewardget) {
-        setShown(_rewardget->gameObject().child(0), true);
-        setShown(_rewardget->gameObject().child(1), false);
+        setShown(_rewardget->gameObject().findChild("Text"), true);
+        setShown(_rewardget->gameObject().findChild("Wait"), false);
     }
     if (Button* b = buttonOf(_RewardTopButon)) b->interactable = false;
     engine().log().write("onClick : " + std::to_string(RewardNum));
@@ -244,8 +243,8 @@ void VideoRewardManager::RewardShow() {
     }
     if (_rewardget) {
         _rewardget->interactable = false;
-        setShown(_rewardget->gameObject().child(1), true);
-        setShown(_rewardget->gameObject().child(0), false);
+        setShown(_rewardget->gameObject().findChild("Wait"), true);
+        setShown(_rewardget->gameObject().findChild("Text"), false);
     }
     PlayClick();
 }

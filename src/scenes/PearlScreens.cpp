@@ -157,8 +157,8 @@ void buildPearlShop(Engine& e, GameObject* root, GameObject* body, const GameCon
 
     GameObject* offline = overlay(e, root, "NeedConnection", tr("pearl.noConnection"),
                                   tr("pearl.connectText"), palette::coral);
-    Button* ok = bigButton(e, offline->findChild("Box"), "Ok", "OK", 0.5f, 0, 0, 130, 340, 160,
-                           palette::coral, Color::hex(0xD94A4A));
+    Button* ok = bigButton(e, offline->findChild("Box"), "Ok", tr("common.ok"), 0.5f, 0, 0, 130,
+                           340, 160, palette::coral, Color::hex(0xD94A4A));
     ok->bind("PearlShopUi.CloseConnection", [offline] { offline->setActive(false); });
     ui->needconnection = offline;
 }

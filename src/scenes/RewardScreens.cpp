@@ -63,7 +63,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     wi->border = palette::cream;
     wi->borderWidth = 3;
     watch->addComponent<Button>();
-    Text* wt = text(fill(e, watch, "Text", 10), "WATCH VIDEO", 56, palette::ink);
+    Text* wt = text(fill(e, watch, "Text", 10), tr("video.watch"), 56, palette::ink);
     wt->bold = true;
     GameObject* wait = fill(e, watch, "Wait", 10);
     text(wait, tr("video.pleaseWait"), 48, palette::ink)->bold = true;
@@ -73,7 +73,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     li->border = palette::cream.withAlpha(160);
     li->borderWidth = 3;
     later->addComponent<Button>();
-    text(fill(e, later, "Text", 10), "MAYBE LATER", 48, palette::cream)->bold = true;
+    text(fill(e, later, "Text", 10), tr("video.later"), 48, palette::cream)->bold = true;
 
     // Children 1 to 5: the picture of each reward, in reward order.
     picture(e, popup, "OdulBox", "chest", "", tr("video.basicChest"), palette::gold);
@@ -85,10 +85,10 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     GameObject* head = node(e, popup, "TitleBar", 0.5f, 0.5f, 0, 490, 900, 140);
     Image* hb = deco(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
     hb->gradientTo = Color::hex(0xB8702A);
-    Text* tt = text(fill(e, head, "Title", 10), "FREE REWARD", 64, palette::cream);
+    Text* tt = text(fill(e, head, "Title", 10), tr("video.title"), 64, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
-    text(node(e, popup, "Subtitle", 0.5f, 0.5f, 0, 360, 820, 80), "Watch a short video to get:", 44,
+    text(node(e, popup, "Subtitle", 0.5f, 0.5f, 0, 360, 820, 80), tr("video.subtitle"), 44,
          palette::cream);
     popup->setActive(false);
     return popup;

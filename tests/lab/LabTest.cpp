@@ -425,8 +425,8 @@ OfflineinvestEarnings* payoutPanel(Engine& e, Button** twice) {
     e.createObject("Title", win);
     GameObject* box = e.createObject("AmountBox", win);
     e.createObject("Amount", box)->addComponent<Text>();
-    e.createObject("Collect", win)->addComponent<Button>();
-    *twice = e.createObject("Collect2x", win)->addComponent<Button>();
+    e.createObject("CollectButton", win)->addComponent<Button>();
+    *twice = e.createObject("Collect2xButton", win)->addComponent<Button>();
     auto* off = root->addComponent<OfflineinvestEarnings>();
     off->_collectarea = area;
     (*twice)->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });
