@@ -18,11 +18,13 @@
 #include "offices/KilitliOfis.h"
 #include "offices/OfisBank.h"
 #include "offices/OfisKiralaUpgrade.h"
+#include "offices/OfisStatics.h"
 #include "offices/YardimciCagir.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
+#include "rewards/ChestShop.h"
 #include "rewards/Gorevler.h"
 #include "rewards/PearlShop.h"
 #include "rewards/PearlShopUi.h"
@@ -89,7 +91,7 @@ const Scan& scan(Engine& e) {
                 continue;
             }
             if (oneOf<idleitemShop, ClickeritemShop, OfisKiralaUpgrade, HeroRent, HeroRentEpic,
-                      KilitliOfis, PearlShop, PowerUpStore, StartGuide>(c.get()))
+                      KilitliOfis, PearlShop, PowerUpStore, StartGuide, ChestShop>(c.get()))
                 g_scan.all.push_back({c.get(), o.ref()});
         }
     });
@@ -173,9 +175,11 @@ struct EconomyBot::Candidate {
     GameObject* button = nullptr;
     std::string screen;  // bottom-bar action that shows it
     double price = 0;
-    double gain = 0;  // cash per second of active play
-    int office = 0;   // for an office upgrade: whose gain to learn
+    double gain = 0;        // cash per second of active play
+    int office = 0;         // for an office upgrade: whose gain to learn
+    double stepPrice = -1;  // the next press's price when the value spans several presses
     double payback() const { return gain > 0 ? price / gain : 1e300; }
+    double now() const { return stepPrice >= 0 ? stepPrice : price; }
 };
 
 EconomyBot::EconomyBot(BotOptions o) : o_(std::move(o)) {}
@@ -343,15 +347,25 @@ void EconomyBot::watchMilestones() {
     }
 }
 
-// The offices' own earnings per second, and (in bonus) what their heroes, helpers and
-// bonuses add: the card's amount per cycle against the office's base earnings.
+// The offices' earnings per second, and (in bonus) the part their heroes and helpers add:
+// the card's amount per cycle split by the shares the office card adds up (the hero's
+// percentage of the office's own earnings, the helper's of the result; boosts and the
+// crafted-goods bonus scale every part alike).
 double EconomyBot::officeIncome(double* bonus) const {
     double base = 0, extra = 0;
+    SaveStore& s = host_->engine().save();
+    const double p = OfisStatics::OfisShopKazancYuzdesi;
     for (auto* o : components<OfisKiralaUpgrade>(host_->engine())) {
         if (!o->alinmis || !(o->FinalKazancTimer > 0) || !(o->CashOfisText > 0)) continue;
+        const std::string n = std::to_string(o->sirasi);
         const double E = o->sonkazandirdigipara;
-        base += E / o->FinalKazancTimer;
-        extra += (o->CashOfisText - E) / o->FinalKazancTimer;
+        const double G = o->CashOfisTotalGelir;  // E with the hero's percentage
+        const double e = s.getInt("OfisYardimcimEarnings" + n);
+        const double parts = G + G * e / 100 + G / 100 * p;
+        if (!(parts > 0)) continue;
+        const double scale = o->CashOfisText / parts / o->FinalKazancTimer;
+        extra += (G - E + G * e / 100) * scale;
+        base += (E + G / 100 * p) * scale;
     }
     if (bonus) *bonus = extra;
     return base;
@@ -362,21 +376,50 @@ std::vector<EconomyBot::Candidate> EconomyBot::candidates() {
     Engine& e = host_->engine();
     std::vector<Candidate> out;
     const double tapShare = 0.8;  // share of active play spent tapping the lab
+    // Gains are counted per second of play, with what they also earn while the player is
+    // away: the lab a tenth for up to six hours, the offices until the bank is full.
+    const double session = o_.sessionMinutes * 60;
+    const double away = std::max(0.0, 86400.0 / o_.sessionsPerDay - session);
+    const double tapWeight = 1;
+    const double labWeight = (session + 0.1 * std::min(away, 6 * 3600.0)) / session;
+    double bonus = 0;
+    const double officeRate = officeIncome(&bonus) + bonus;
+    auto cover = [&](double limit) {
+        return officeRate > 0 ? std::min(away, limit / officeRate) : away;
+    };
+    const double officeWeight = (session + cover(OfisBank::MaxCollectMoney)) / session;
+    // A higher bank limit is worth the office pay it keeps while away; one step alone keeps
+    // little, so the steps up to a limit that holds a whole absence are valued together.
+    if (officeRate > 0 && OfisBank::UpgradeCash > 0) {
+        GameObject* up = cached(e, "OfisBank.Upgrade");
+        double limit = OfisBank::MaxCollectMoney, next = OfisBank::UpgradeCash, total = 0;
+        for (int k = 0; k < 40 && limit < officeRate * away; ++k) {
+            total += next;
+            limit = next;
+            next *= 4;  // what the bank panel shows after each step
+        }
+        const double kept = cover(limit) - cover(OfisBank::MaxCollectMoney);
+        if (up && kept > 0) {
+            Candidate c{"bank limit", up, "Officess", total, officeRate * kept / session, 0};
+            c.stepPrice = OfisBank::UpgradeCash;
+            out.push_back(c);
+        }
+    }
     for (auto* c : components<idleitemShop>(e)) {
         if (!c->gameObject().activeSelf()) continue;
         if (!c->satinalindi) {
             if (c->_SatinalBut && c->starterFiyat > 0)
                 out.push_back({"lab item " + std::to_string(c->itemnum + 1),
                                &c->_SatinalBut->gameObject(), "idleearners", c->starterFiyat,
-                               c->starterCoins, 0});
+                               c->starterCoins * labWeight, 0});
         } else if (c->_UpgBut) {
             out.push_back({"lab upgrade", &c->_UpgBut->gameObject(), "idleearners", c->CashUpgrade,
-                           shownNumber(c->_birimUpgrade), 0});
+                           shownNumber(c->_birimUpgrade) * labWeight, 0});
         }
     }
     for (auto* c : components<ClickeritemShop>(e)) {
         if (!c->gameObject().activeSelf()) continue;
-        const double rate = o_.tapsPerSecond * tapShare;
+        const double rate = o_.tapsPerSecond * tapShare * tapWeight;
         if (!c->satinalindi) {
             if (c->_SatinalBut && c->starterFiyat > 0)
                 out.push_back({"tap item " + std::to_string(c->itemnum + 1),
@@ -394,13 +437,14 @@ std::vector<EconomyBot::Candidate> EconomyBot::candidates() {
                 o->_SatinalBut->gameObject().activeInHierarchy() && o->SetKazancTimer > 0)
                 out.push_back({"office " + std::to_string(o->sirasi), &o->_SatinalBut->gameObject(),
                                "Officess", o->satisfiyati,
-                               o->ilkkazandirdigipara / o->SetKazancTimer, o->sirasi});
+                               o->ilkkazandirdigipara / o->SetKazancTimer * officeWeight,
+                               o->sirasi});
             continue;
         }
         if (!(o->FinalKazancTimer > 0) || !o->_UpgBut) continue;
         const double rate = o->CashOfisText / o->FinalKazancTimer;
         double perCash = lastUpgradeGain_[o->sirasi];
-        double gain = perCash > 0 ? perCash * o->upgradeCash * 0.9 : rate * 0.1;
+        double gain = (perCash > 0 ? perCash * o->upgradeCash * 0.9 : rate * 0.1) * officeWeight;
         out.push_back({"office upgrade", &o->_UpgBut->gameObject(), "Officess", o->upgradeCash,
                        gain, o->sirasi});
     }
@@ -419,7 +463,7 @@ std::vector<EconomyBot::Candidate> EconomyBot::candidates() {
                 continue;
             const double pct = HeroRent::activeEarnings(h->KarakterNo, h->upgradekac);
             out.push_back({"hero " + std::to_string(h->KarakterNo), buy, "RentHero", h->fiyat,
-                           freeOffice * pct / 100, 0});
+                           freeOffice * pct / 100 * officeWeight, 0});
         } else if (h->yaratildimi && upg) {
             const int office = s.getInt("HeroOfisi" + std::to_string(h->KarakterNo));
             double officeRate = 0;
@@ -454,16 +498,21 @@ bool EconomyBot::buyBest() {
     }
     const Candidate& best = list.front();
     const Candidate* pick = nullptr;
-    if (best.price <= G::_Para) {
+    if (best.now() <= G::_Para) {
         pick = &best;
     } else {
-        const double wait = (best.price - G::_Para) / income;
+        const double wait = (best.now() - G::_Para) / income;
         for (const Candidate& c : list) {
-            if (c.price > G::_Para) continue;
+            if (c.now() > G::_Para) continue;
             if (wait > 120 && c.payback() < best.payback() * 3) {
                 pick = &c;
                 break;
             }
+        }
+        // Small change: what costs next to nothing is bought as long as it pays at all.
+        for (const Candidate& c : list) {
+            if (pick) break;
+            if (c.now() <= G::_Para * 0.01 && c.payback() < best.payback() * 20) pick = &c;
         }
     }
     if (!pick) return false;
@@ -548,12 +597,6 @@ void EconomyBot::officeRound() {
     openScreen("Officess");
     pressAction("OfisBank.CollectCashToplu");
     run(0.2);
-    // A bank that filled while the player was away is worth a higher limit.
-    if (OfisBank::UpgradeCash > 0 && OfisBank::UpgradeCash <= GameManager::_Para * 0.5 &&
-        OfisBank::MaxCollectMoney > 0 && bankWasFull_) {
-        if (pressAction("OfisBank.Upgrade")) note("bank limit", "", false);
-        bankWasFull_ = false;
-    }
     staffOffices();
 }
 
@@ -612,25 +655,32 @@ void EconomyBot::useBoosts() {
             note("video", "", false);
         }
     }
-    // Crystals: an office doubler while the offices carry the income, else the tap doubler;
-    // a basic chest when crystals pile up.
-    // From the second day crystals are kept for a legend chest until a blue diamond (the
-    // pearl reset's price) is held.
-    const bool saving = wall() >= 86400 && Player::maviOz < 1;
-    if (saving) {
-        if (G::_Crystal >= 75) {
+    // Crystals buy the diamonds the next closed lock asks for (basic chests give green, the
+    // legend chest blue and purple), and from the second day a blue one for the pearl reset;
+    // what is left buys doublers.
+    bool legend = wall() >= 86400 && Player::maviOz < bluesWanted();
+    bool basic = false;
+    for (auto* k : components<KilitliOfis>(e)) {
+        if (k->satinalinmis) continue;
+        const int have = k->yesilgem  ? Player::yesilOz
+                         : k->mavigem ? Player::maviOz
+                                      : Player::morOz;
+        if (have < k->Fiyat) {
+            (k->yesilgem ? basic : legend) = true;
+            break;
+        }
+    }
+    if (legend || basic) {
+        auto shops = components<ChestShop>(e);
+        if (shops.empty()) return;
+        const int price = legend ? shops[0]->fiyatLegend : shops[0]->fiyatNormal;
+        if (G::_Crystal >= price + 10) {
             openScreen("ShopOpen");
-            if (pressAction("ChestShop.BuyLegend")) note("legend chest bought", "", false);
+            if (pressAction(legend ? "ChestShop.BuyLegend" : "ChestShop.BuyNormal"))
+                note(legend ? "legend chest bought" : "basic chest bought", "", false);
             backToLab();
         }
-        return;
-    }
-    // Diamonds for the locks come first once a few crystals are saved.
-    if (G::_Crystal >= 40) {
-        openScreen("ShopOpen");
-        if (pressAction("ChestShop.BuyNormal")) note("basic chest bought", "", false);
-        backToLab();
-        return;
+        if (G::_Crystal < price + 20) return;
     }
     if (PowerUpTimers::doubleofficeusing || PowerUpTimers::doubleclickerusing ||
         PowerUpTimers::doubleidleusing)
@@ -678,7 +728,11 @@ void EconomyBot::spendDiamonds() {
 // The pearl reset when it gives a real bonus: pearls enough for an upgrade of the idle or
 // tap card, and at least a day of play behind it.
 void EconomyBot::maybeReset() {
-    if (Player::maviOz < 1 || wall() < 86400) return;
+    // After the first reset one a day at most, and never with the blue diamonds a closed blue
+    // lock is waiting for (offices first).
+    if (wall() < 86400) return;
+    if (resets_ > 0 && (wall() - lastResetWall_ < 86400 || Player::maviOz < bluesWanted())) return;
+    if (Player::maviOz < 1) return;
     openScreen("PearlShop");
     run(0.3);
     const int64_t gain = PearlShopUi::alinacakPearl;
@@ -690,7 +744,8 @@ void EconomyBot::maybeReset() {
         backToLab();
         return;
     }
-    if (!pressAction("PearlShopUi.ResetArea")) {
+    // Without resets the player still looks at the screen, so both runs stay alike until here.
+    if (!o_.pearlReset || !pressAction("PearlShopUi.ResetArea")) {
         backToLab();
         return;
     }
@@ -702,6 +757,7 @@ void EconomyBot::maybeReset() {
     }
     sample();
     ++resets_;
+    lastResetWall_ = wall();
     note(resets_ == 1 ? "first pearl reset" : "pearl reset", std::to_string(gain) + " pearls",
          false);
     seenOffices_ = seenHeroes_ = seenTapRows_ = seenIdleRows_ = seenHelpers_ = 0;
@@ -730,6 +786,18 @@ void EconomyBot::spendPearls() {
     backToLab();
 }
 
+// Blue diamonds the bot wants to hold: one for a pearl reset and the price of the first
+// closed blue lock.
+int EconomyBot::bluesWanted() {
+    int want = 1;
+    for (auto* k : components<KilitliOfis>(host_->engine()))
+        if (!k->satinalinmis && k->mavigem) {
+            want += k->Fiyat;
+            break;
+        }
+    return want;
+}
+
 bool EconomyBot::followGuide() {
     if (Player::GuideDone) return false;
     Engine& e = host_->engine();
@@ -750,7 +818,7 @@ bool EconomyBot::anythingToDo() {
     if (G::KahramanYaratiliyor) return true;
     const double reach = G::_Para + OfisBank::CollectedMoney;
     for (const Candidate& c : candidates())
-        if (c.price <= reach && c.gain > 0) return true;
+        if (c.now() <= reach && c.gain > 0) return true;
     Engine& e = host_->engine();
     if (usable(cached(e, "LeftAreaStas.OpenBasic")) || usable(cached(e, "LeftAreaStas.OpenLegend")))
         return true;
@@ -892,9 +960,6 @@ bool EconomyBot::run(std::string* error) {
                 start_ + std::chrono::duration_cast<SysTime::duration>(
                              std::chrono::duration<double>(day_ * 86400.0 + offsets[k] * 3600));
             if (!openSession(at, error)) return false;
-            // A bank that filled while away is noticed before it is collected.
-            bankWasFull_ = OfisBank::MaxCollectMoney > 0 &&
-                           OfisBank::CollectedMoney >= OfisBank::MaxCollectMoney;
             watchMilestones();
             nextRoundAt_ = active_;
             play(o_.sessionMinutes * 60);

@@ -24,6 +24,7 @@ struct BotOptions {
     int fps = 30;
     std::filesystem::path dataDir;     // a fresh folder for the bot's save
     std::filesystem::path contentDir;  // empty: the built-in content
+    bool pearlReset = true;  // off: the same player who never resets, to measure its worth
     bool verbose = false;
 };
 
@@ -104,6 +105,7 @@ private:
     void spendDiamonds();
     void maybeReset();
     void spendPearls();
+    int bluesWanted();
     std::vector<Candidate> candidates();
     bool buyBest();
     bool anythingToDo();
@@ -133,7 +135,7 @@ private:
     double nextRoundAt_ = 0;
     double nextRewardsAt_ = 0;
     double nextHeroLookAt_ = 0;
-    bool bankWasFull_ = false;
+    double lastResetWall_ = -1e9;
     bool guideSeen_ = false;
     std::set<std::string> firsts_;
 };

@@ -15,7 +15,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: qm_economy [--seed N] [--days N] [--sessions N] [--minutes M]\n"
                  "                  [--taps-per-second R] [--fps N] [--content DIR]\n"
-                 "                  [--out DIR] [--no-charts] [--check] [--verbose]\n"
+                 "                  [--out DIR] [--no-charts] [--no-reset] [--check] [--verbose]\n"
                  "Plays a new game in daily sessions and writes timeline.csv, events.csv,\n"
                  "report.md and the charts into --out (default economy-report). --check: exit 3\n"
                  "when a pace target is missed (each miss printed).\n");
@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
             out = value();
         } else if (a == "--no-charts") {
             charts = false;
+        } else if (a == "--no-reset") {
+            o.pearlReset = false;
         } else if (a == "--check") {
             check = true;
         } else if (a == "--verbose") {
