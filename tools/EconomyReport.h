@@ -12,7 +12,7 @@ namespace qm {
 // Pace targets (docs/ECONOMY.md gives the reasons), in seconds of active play.
 constexpr double kGuideTarget = 5 * 60;
 constexpr double kFirstOfficeTarget = 5 * 60;
-constexpr double kFirstHeroTarget = 20 * 60;
+constexpr double kFirstHeroTarget = 30 * 60;
 constexpr double kStallLimit = 5 * 60;
 constexpr double kNewThingEvery = 15 * 60;
 constexpr double kTapLabShareDay1 = 0.10;
