@@ -1,6 +1,7 @@
 #include "heroes/KahramanYaratmaEkrani.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "heroes/MinionsManager.h"
 #include "platform/engine/Engine.h"
@@ -17,9 +18,11 @@ namespace qm {
 
 void KahramanYaratmaEkrani::onEnable() {
     using G = GameManager;
-    // Computed in integers, then used as the bar's maximum.
-    const int32_t base = Player::GenelYaraticilik * 200 + G::YaratilanToplamKahraman * 2600;
-    const int32_t goal = base + (started ? 300 : 1000);
+    // Computed in integers, then used as the bar's maximum; in 64 bits, so a craft power or
+    // a hero count beyond any reachable one cannot overflow the sum.
+    const int64_t base =
+        int64_t(Player::GenelYaraticilik) * 200 + int64_t(G::YaratilanToplamKahraman) * 2600;
+    const int64_t goal = std::clamp<int64_t>(base + (started ? 300 : 1000), 0, INT32_MAX);
     if (_karakterslider) _karakterslider->setMaxValue(static_cast<float>(goal));
     yuzdebir = static_cast<int64_t>(goal) / 1000;
     engine().save().setFloat("KahramanYaratArtici", artici);

@@ -44,10 +44,11 @@ inline double loadAmount(SaveStore& s, const std::string& key) {
 }
 
 // Ranges of stored counts and indexes. Counts stay far enough below the int limit that the
-// game's sums and increments cannot overflow; percentages are multiplied before dividing.
+// game's sums and increments cannot overflow; percentages are multiplied before dividing;
+// the next level's experience is the level times 5000, an int too.
 inline constexpr int32_t kMaxCount = 1000000000;
 inline constexpr int32_t kMaxPercent = 1000000;
-inline constexpr int32_t kMaxLevel = 1000000;
+inline constexpr int32_t kMaxLevel = 100000;
 // A stored count or index outside [lo, hi] (a damaged or edited save) loads as the nearest
 // bound, with one log line, so no screen indexes past its rows and no sum overflows.
 inline int32_t loadCount(SaveStore& s, const std::string& key, int32_t lo = 0,

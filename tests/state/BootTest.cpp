@@ -501,7 +501,7 @@ TEST_F(BootTest, OutOfRangeCountsLoadClampedWithALogLine) {
     const Row rows[] = {
         {"ClickeritemOpenBuy", -1, [] { return GameManager::clickerShopNum; }, 0},
         {"idleitemOpenBuy", 2147483647, [] { return GameManager::idleShopNum; }, 1000000000},
-        {"Level", 2147483647, [] { return GameManager::_Level; }, 1000000},
+        {"Level", 2147483647, [] { return GameManager::_Level; }, 100000},
         {"MaxExp", 0, [] { return GameManager::_MaxExp; }, 1},
         {"SatinAlinanKarakter", 2147483647, [] { return GameManager::SatinAlinanKarakterNo; },
          1099},
