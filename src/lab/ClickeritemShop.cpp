@@ -1,5 +1,6 @@
 #include "lab/ClickeritemShop.h"
 
+#include "locale/Lang.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
@@ -42,8 +43,8 @@ const LabItemRules ClickeritemShop::kRules = {
 
 ClickeritemShop::ClickeritemShop() : LabItemShop(kRules) {}
 
-void ClickeritemShop::refreshName() {
-    if (_isim) _isim->text = isim;
+void ClickeritemShop::refreshName(const Lang& lang) {
+    if (_isim) _isim->text = isimKey.empty() ? isim : lang.text(isimKey);
 }
 
 }  // namespace qm

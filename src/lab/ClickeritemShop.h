@@ -19,9 +19,11 @@ public:
     int64_t& starterExp = starterGain;  // experience of each step
     Text* _isim = nullptr;
     std::string isim;
+    // The name's key in the text tables (empty: the name as given).
+    std::string isimKey;
 
 protected:
-    void refreshName() override;
+    void refreshName(const Lang& lang) override;
 };
 
 }  // namespace qm

@@ -74,7 +74,7 @@ void LabItemShop::Refresh() {
     if (_birimUpgrade) _birimUpgrade->text = "+" + money(starterCoins);
     if (_Satinalmafiyati) _Satinalmafiyati->text = "$" + money(starterFiyat);
     if (_upgKac) _upgKac->text = std::to_string(UpgradeKac);
-    refreshName();
+    refreshName(lang_ ? *lang_ : *Lang::make(1));
 }
 
 void LabItemShop::Satinal() {

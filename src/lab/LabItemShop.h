@@ -92,7 +92,7 @@ public:
     void update(float dt) override;
 
 protected:
-    virtual void refreshName() {}
+    virtual void refreshName(const Lang&) {}
 
 private:
     Routine Release();

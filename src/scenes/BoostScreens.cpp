@@ -130,11 +130,11 @@ void buildPowerUps(Engine& e, GameObject* body, const RewardContent& content) {
         store->_usingeffect = glow;
 
         buildIcon(e, c, powerUpIcon(p.kind), 66, -50, 76, 0, 1);
-        Text* title = label(e, c, "Title", p.title, 0, 1, 120 + 170, -50, 340, 64, 48,
-                            powerUpColour(k), HAlign::Left);
+        Text* title = label(e, c, "Title", trOr("boost." + p.kind, p.title), 0, 1, 120 + 170, -50,
+                            340, 64, 48, powerUpColour(k), HAlign::Left);
         title->bold = true;
-        label(e, c, "Subtitle", p.subtitle, 0, 1, 30 + 235, -112, 470, 50, 36,
-              palette::cream.withAlpha(220), HAlign::Left);
+        label(e, c, "Subtitle", trOr("boost." + p.kind + "Line", p.subtitle), 0, 1, 30 + 235, -112,
+              470, 50, 36, palette::cream.withAlpha(220), HAlign::Left);
         Text* minutes = label(e, c, "Duration", tr("boost.minutes", {"2"}), 0, 0, 30 + 120, 44, 240,
                               50, 36, palette::mint, HAlign::Left);
         Text*& slot = k == 0   ? store->idlemax
@@ -326,8 +326,8 @@ void buildQuests(Engine& e, GameObject* body, const RewardContent& content) {
         g->OdulCristal = m.reward;
         g->MaxKac = m.step;
 
-        Text* title = label(e, c, "Title", m.title, 0, 1, 30 + 260, -50, 520, 64, 44,
-                            palette::cream, HAlign::Left);
+        Text* title = label(e, c, "Title", trOr("quest." + m.name, m.title), 0, 1, 30 + 270, -50,
+                            540, 64, 44, palette::cream, HAlign::Left);
         title->bold = true;
         g->_Suan = label(e, c, "Progress", "0/0", 0, 0.5f, 30 + 150, -10, 300, 56, 44,
                          palette::gold, HAlign::Left);

@@ -13,6 +13,12 @@ Caption::Caption(Tr t) : tr(std::move(t)) {
     text = lang->format(tr.key, tr.args);
 }
 
+Caption trOr(const std::string& key, const std::string& fallback) {
+    const auto& english = Lang::tables().texts[0];
+    if (english.find(key) != english.end()) return tr(key);
+    return fallback;
+}
+
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
                  float x, float y, float w, float h) {
     GameObject* o = e.createObject(name, parent);

@@ -21,6 +21,10 @@ struct Tr {
 inline Tr tr(std::string key, std::vector<std::string> args = {}) {
     return {std::move(key), std::move(args)};
 }
+struct Caption;
+// A content name through the tables: the table text under key where the tables have one,
+// else the content's own text.
+Caption trOr(const std::string& key, const std::string& fallback);
 // What a label shows: a fixed text (names, numbers) or a table text, which the label
 // reads again from the chosen table each time its object is first started.
 struct Caption {

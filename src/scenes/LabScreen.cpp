@@ -21,6 +21,7 @@
 #include "lab/idleitemShop.h"
 #include "lab/idleitemsOpener.h"
 #include "lab/itemSahneAyarlamasi.h"
+#include "locale/Lang.h"
 #include "locale/NameSettingS.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/InputField.h"
@@ -394,7 +395,7 @@ GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
 
 // Icon and name on the row; the item's totals and level on its upgrade face, as only a
 // bought item has any.
-void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const std::string& name,
+void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const Caption& name,
                     Text** nameText, Text** totals, Text** level) {
     GameObject* icon = node(e, row, "Icon", left.offset(66, 28).size(96, 96));
     image(icon, rowColour(i), Image::Shape::Circle)->raycast = false;
@@ -582,6 +583,7 @@ struct ItemShopLook {
     Color second;           // colour of the second totals line
     bool burstInButton;     // the idle burst is the upgrade button's first child; the tap
                             // burst is the upgrade face's first child
+    std::string nameKey;    // table keys of the item names, numbered from 1
 };
 
 // The header with the totals, the list and its opener, then one row per item. The rows'
@@ -625,7 +627,8 @@ void buildItemShop(Engine& e, GameObject* body, const LabShopContent& c, const I
         shop->_SatinalBut = buyFace(e, buy, &shop->_Satinalmafiyati);
         shop->_SatinalBut->bind(cls + ".Satinal", [shop] { shop->Satinal(); });
         upg->setActive(false);
-        rowIconAndName(e, row, upg, i, c.names[i], name, &shop->_totals, &shop->_upgKac);
+        rowIconAndName(e, row, upg, i, trOr(look.nameKey + std::to_string(i + 1), c.names[i]), name,
+                       &shop->_totals, &shop->_upgKac);
         // Later rows show once the item before them is bought.
         if (i > 0) row->setActive(false);
     }
@@ -635,7 +638,7 @@ void buildItemShop(Engine& e, GameObject* body, const LabShopContent& c, const I
 
 void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {
     static const ItemShopLook look{
-        "idleitemShop", {"CraftPoint", "CoinsPerSecond"}, palette::mint, true};
+        "idleitemShop", {"CraftPoint", "CoinsPerSecond"}, palette::mint, true, "item.idle"};
     buildItemShop(
         e, body, content.lab.idle, look,
         [](GameObject* o, Text* a, Text* b) -> LabItemList* {
@@ -657,7 +660,7 @@ void buildIdleShop(Engine& e, GameObject* body, const GameContent& content) {
 
 void buildClickerShop(Engine& e, GameObject* body, const GameContent& content) {
     static const ItemShopLook look{
-        "ClickeritemShop", {"CoinPerTap", "ExpPerTap"}, palette::sky, false};
+        "ClickeritemShop", {"CoinPerTap", "ExpPerTap"}, palette::sky, false, "item.tap"};
     buildItemShop(
         e, body, content.lab.tap, look,
         [](GameObject* o, Text* a, Text* b) -> LabItemList* {
@@ -669,6 +672,8 @@ void buildClickerShop(Engine& e, GameObject* body, const GameContent& content) {
         [](GameObject* row, size_t i, const LabShopContent& c) -> ItemRow {
             auto* shop = row->addComponent<ClickeritemShop>();
             shop->isim = c.names[i];
+            const std::string key = "item.tap" + std::to_string(i + 1);
+            if (Lang::tables().texts[0].count(key)) shop->isimKey = key;
             if (i == 0) {
                 shop->starterFiyat = c.starterFiyat;
                 shop->starterCoins = c.starterCoins;
