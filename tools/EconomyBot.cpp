@@ -760,7 +760,8 @@ void EconomyBot::maybeReset() {
     lastResetWall_ = wall();
     note(resets_ == 1 ? "first pearl reset" : "pearl reset", std::to_string(gain) + " pearls",
          false);
-    seenOffices_ = seenHeroes_ = seenTapRows_ = seenIdleRows_ = seenHelpers_ = 0;
+    // The reset trades reputation for pearls; offices, heroes and items stay, so the
+    // milestone counts carry on.
     std::fill(std::begin(lastUpgradeGain_), std::end(lastUpgradeGain_), 0.0);
     // The reset loads the start scene again; the boot reloads everything.
     Engine& e = host_->engine();

@@ -149,11 +149,8 @@ bool writeEconomyReport(const BotResult& r, const BotOptions& o, const std::file
     row("first hero", first(r, "first hero"));
     row("first helper", first(r, "first helper"));
     row("first office", first(r, "first office"));
-    int resetsSeen = 0;
-    for (const BotEvent& e : r.events) {
-        if (e.what == "first pearl reset" || e.what == "pearl reset") ++resetsSeen;
-        if (resetsSeen == 0 && e.what == "office") row(e.detail, &e);
-    }
+    for (const BotEvent& e : r.events)
+        if (e.what == "office") row(e.detail, &e);
     row("first lock", first(r, "first lock"));
     row("first epic hero", first(r, "first epic hero"));
     const BotEvent* reset = first(r, "first pearl reset");
