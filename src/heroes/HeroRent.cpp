@@ -83,10 +83,9 @@ Routine HeroRent::StartLoad() {
         if (GameObject* t = satinAlbtn->gameObject().findChild("Text"))
             _Satinalmafiyati = t->getComponent<Text>();
     if (!_Heroidlex)
-        if (GameObject* t = card.findPath("Kazanc/Deger/Yazi"))
-            _Heroidlex = t->getComponent<Text>();
+        if (GameObject* t = card.findPath(kParts[kEarnings])) _Heroidlex = t->getComponent<Text>();
     _anim = card.getComponent<Animator>();
-    if (!ClosedNow) ClosedNow = card.findChild("ClosedNow");
+    if (!ClosedNow) ClosedNow = card.findPath(kParts[kLock]);
     GameManager::SatinAlinanKarakterNo = engine().save().getInt("SatinAlinanKarakter");
     // Cards load one after another, not all in one frame.
     co_await wait(KarakterNo * 0.02);
@@ -129,8 +128,8 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
     co_await wait(KarakterNo * 0.002);
     GameObject& card = gameObject();
     auto showParts = [&](bool on) {
-        for (const char* part : {"Cerceve", "Resim", "Isim"})
-            if (GameObject* c = card.findChild(part)) c->setActive(on);
+        for (Part part : {kFrame, kPicture, kName})
+            if (GameObject* c = card.findPath(kParts[part])) c->setActive(on);
     };
     if (_Onceki && _Onceki->yaratildimi) {
         kapaliyiz = false;
@@ -146,7 +145,7 @@ Routine HeroRent::LockCheck(bool restoreCreated) {
     }
     if (KarakterNo == GameManager::YaratilanToplamKahraman ||
         (restoreCreated && yaratildimi && siyahlandim)) {
-        if (GameObject* c = card.findChild("Resim")) c->setActive(true);
+        if (GameObject* c = card.findPath(kParts[kPicture])) c->setActive(true);
         Whiten();
     }
     inView_ = -1;  // the viewport rule decides the picture again
@@ -177,8 +176,7 @@ void HeroRent::PriceText() {
 }
 
 void HeroRent::Texts() {
-    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
-    if (_isim) _isim->text = isim;
+    NameAndLevel();
     if (_upgradeText) _upgradeText->text = "$" + shortScale(upgradeCashKac);
     if (_Heroidlex) _Heroidlex->text = "+ " + shortScale(AktifKazanci) + "%";
     if (_hizText) _hizText->text = say(engine(), "hero.Speed", {std::to_string(hiz)});
@@ -231,8 +229,7 @@ void HeroRent::SatinAlThis() {
             storeDouble(s, "SonrakiHeroFiyati", G::SonrakiHeroFiyati);
         }
     }
-    if (_isim) _isim->text = isim;
-    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
+    NameAndLevel();
     playHeroClip(engine(), &AudioManager::HeroAl);
 }
 
@@ -277,16 +274,11 @@ Routine HeroRent::Released() {
         playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
 }
 
-void HeroRent::ShowFace(GameObject* face) {
-    for (GameObject* f : {SatinAlPanel, UpgradePanel, WaitingPanel})
-        if (f) f->setActive(f == face);
-}
-
 void HeroRent::ViewportCheck() {
     if (!viewport_) {
         GameObject* list = gameObject().parent();
         GameObject* scroll = list ? list->parent() : nullptr;
-        viewport_ = scroll ? scroll->findChild("icerikler") : nullptr;
+        viewport_ = scroll ? scroll->findChild(kViewport) : nullptr;
         if (!viewport_) return;
     }
     const Rect a = gameObject().worldRect();
@@ -295,7 +287,7 @@ void HeroRent::ViewportCheck() {
         (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
     if (in == inView_) return;
     inView_ = in;
-    GameObject* picture = gameObject().findChild("Resim");
+    GameObject* picture = gameObject().findPath(kParts[kPicture]);
     if (kapaliyiz || !picture) return;
     if (in) {
         picture->setActive(true);
@@ -313,7 +305,7 @@ void HeroRent::update(float dt) {
     ViewportCheck();
     const bool promptOpen = _areUsure && _areUsure->activeInHierarchy();
     if (yaratildimi) {
-        ShowFace(UpgradePanel);
+        ShowFace(UpgradePanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
         if (!kasmaonle1 && !kasmaonle3) {
             upgradeCashKac = upgradeCost(fiyat, upgradekac);
             kasmaonle1 = true;
@@ -326,7 +318,7 @@ void HeroRent::update(float dt) {
         }
         if (upgradebtn) upgradebtn->interactable = upgradeCashKac <= G::_Para;
     } else if (KarakterNo == G::SatinAlinanKarakterNo) {
-        ShowFace(WaitingPanel);
+        ShowFace(WaitingPanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
         const bool on = !promptOpen;
         if (_anim && _anim->enabled() != on) {
             _anim->setEnabled(on);
@@ -334,13 +326,13 @@ void HeroRent::update(float dt) {
             if (_dismissbtn) _dismissbtn->setActive(on);
         }
     } else if (!kapaliyiz) {
-        ShowFace(SatinAlPanel);
+        ShowFace(SatinAlPanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
         if (_selectedparticle) _selectedparticle->setActive(false);
         if (_dismissbtn) _dismissbtn->setActive(false);
         if (_anim && _anim->enabled()) _anim->setEnabled(false);
         PriceText();
     } else {
-        ShowFace(nullptr);
+        ShowFace(nullptr, {SatinAlPanel, UpgradePanel, WaitingPanel});
     }
     if (satinAlbtn)
         satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 &&

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "heroes/HeroCard.h"
 #include "platform/ui/Color.h"
 
 namespace qm {
@@ -17,35 +17,24 @@ class GameObject;
 class Image;
 class Text;
 
-class HeroRent : public Component {
+class HeroRent : public HeroCard {
 public:
     QM_COMPONENT(HeroRent)
-    std::string isim;
+    // The parts of its card it looks up, by path from the card, and the scroll view's
+    // visibility area.
+    enum Part { kFrame, kPicture, kName, kEarnings, kLock };
+    static constexpr const char* kParts[] = {"Cerceve", "Resim", "Isim", "Kazanc/Deger/Yazi",
+                                             "ClosedNow"};
+    static constexpr const char* kViewport = "icerikler";
     double fiyat = 0;
-    int32_t hiz = 0;
-    int32_t birim = 0;
-    int32_t upgradekac = 0;
     double upgradeCashKac = 0;
     double AktifKazanci = 0;
     GameObject* SatinAlPanel = nullptr;
-    GameObject* UpgradePanel = nullptr;
     GameObject* WaitingPanel = nullptr;
-    int32_t KarakterNo = 0;
-    Text* _isim = nullptr;
-    Text* _upgKac = nullptr;
     Text* _upgradeText = nullptr;
-    Text* _Satinalmafiyati = nullptr;
-    Text* _Heroidlex = nullptr;
     Text* _hizText = nullptr;
     Button* satinAlbtn = nullptr;
-    Button* upgradebtn = nullptr;
-    bool kasmaonle1 = false;
-    bool kasmaonle3 = false;
     bool yaratildimi = false;
-    Animator* _anim = nullptr;
-    GameObject* _selectedparticle = nullptr;
-    GameObject* _dismissbtn = nullptr;
-    GameObject* _areUsure = nullptr;
     GameObject* ClosedNow = nullptr;
     HeroRent* _Onceki = nullptr;
     HeroRent* sonrakiHero = nullptr;
@@ -84,7 +73,6 @@ private:
     void Blacken();
     void Whiten();
     void ViewportCheck();
-    void ShowFace(GameObject* face);
     std::vector<std::pair<Image*, Color>> tinted_;
     GameObject* viewport_ = nullptr;
     int inView_ = -1;  // -1 unknown, 0 out, 1 in

@@ -60,8 +60,7 @@ void HeroRentEpic::Load() {
 void HeroRentEpic::Texts() {
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(fiyat);
     if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
-    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
-    if (_isim) _isim->text = isim;
+    NameAndLevel();
     if (_Heroidlex)
         _Heroidlex->text = "+ " + ShortScaleString::parseDouble(AktifKazanci, 3, 1000000) + "%";
 }
@@ -126,30 +125,20 @@ void HeroRentEpic::Upgrade(Gem g) {
     playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
 }
 
-void HeroRentEpic::ShowFace(GameObject* face) {
-    for (GameObject* f : {SatinAlPanel, UpgradePanel, WaitingPanel})
-        if (f) f->setActive(f == face);
-}
-
 void HeroRentEpic::update(float) {
     using G = GameManager;
     const int32_t c = gemBalance(colour());
-    const bool promptOpen = _areUsure && _areUsure->activeInHierarchy();
-    auto highlight = [&](bool on) {
-        if (_selectedparticle) _selectedparticle->setActive(on);
-        if (_dismissbtn) _dismissbtn->setActive(on);
-        if (_anim && _anim->enabled() != on) _anim->setEnabled(on);
-    };
+    const std::initializer_list<GameObject*> faces = {SatinAlPanel, UpgradePanel, WaitingPanel};
     if (yaratildimi) {
-        ShowFace(UpgradePanel);
-        highlight(false);
+        ShowFace(UpgradePanel, faces);
+        Highlight(false);
         if (upgradebtn) upgradebtn->interactable = c >= 1;
     } else if (KarakterNo == G::SatinAlinanKarakterNo) {
-        ShowFace(WaitingPanel);
-        highlight(!promptOpen);
+        ShowFace(WaitingPanel, faces);
+        Highlight(!PromptOpen());
     } else {
-        ShowFace(SatinAlPanel);
-        highlight(false);
+        ShowFace(SatinAlPanel, faces);
+        Highlight(false);
         if (satinAlbtn)
             satinAlbtn->interactable = !G::KahramanYaratiliyor && !G::SilahYaratiliyor &&
                                        G::SatinAlinanKarakterNo == 0 && c >= fiyat;

@@ -54,10 +54,9 @@ void PremiumHeroRent::start() {
 void PremiumHeroRent::Texts() {
     if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(rentPrice());
-    if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
+    NameAndLevel();
     if (_hiz) _hiz->text = say(engine(), "hero.Speed", {std::to_string(hiz)});
     if (_guc) _guc->text = say(engine(), "hero.PowerStat", {std::to_string(guc)});
-    if (_isim) _isim->text = isim;
     if (_upgradeText)
         _upgradeText->text = say(engine(), "hero.UpgradeStep", {std::to_string(birim)});
     if (_Heroidlex) _Heroidlex->text = shareText(HeroidleToplam);
@@ -158,10 +157,7 @@ void PremiumHeroRent::update(float) {
         if (_blackperde->activeSelf() != cover) _blackperde->setActive(cover);
     }
     if (active) {
-        const bool on = !(_areUsure && _areUsure->activeInHierarchy());
-        if (_selectedparticle) _selectedparticle->setActive(on);
-        if (_dismissbtn) _dismissbtn->setActive(on);
-        if (_anim && _anim->enabled() != on) _anim->setEnabled(on);
+        Highlight(!PromptOpen());
         if (!kasmaonle1) {
             upgradeCashKac = upgradekac;
             HeroidleToplam = share(HeroidleX);
@@ -176,9 +172,7 @@ void PremiumHeroRent::update(float) {
         }
         if (upgradebtn) upgradebtn->interactable = c >= upgradeCashKac;
     } else {
-        if (_selectedparticle) _selectedparticle->setActive(false);
-        if (_dismissbtn) _dismissbtn->setActive(false);
-        if (_anim && _anim->enabled()) _anim->setEnabled(false);
+        Highlight(false);
         if (kiralabtn) kiralabtn->interactable = c >= rentPrice() && G::SatinAlinanKarakterNo == 0;
     }
 }

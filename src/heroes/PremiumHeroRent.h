@@ -6,7 +6,7 @@
 #include <string>
 
 #include "heroes/Gems.h"
-#include "platform/engine/Component.h"
+#include "heroes/HeroCard.h"
 
 namespace qm {
 
@@ -15,35 +15,20 @@ class Button;
 class GameObject;
 class Text;
 
-class PremiumHeroRent : public Component {
+class PremiumHeroRent : public HeroCard {
 public:
-    std::string isim;
     float HeroidleX = 0;
     int64_t HeroidleToplam = 0;
-    int32_t hiz = 0, guc = 0;
-    int32_t birim = 0;
-    int32_t upgradekac = 0;
+    int32_t guc = 0;
     int32_t upgradeCashKac = 0;
     GameObject* RentPanel = nullptr;
-    GameObject* UpgradePanel = nullptr;
-    int32_t KarakterNo = 0;
-    Text* _isim = nullptr;
     Text* _cashUpgrade = nullptr;
-    Text* _Satinalmafiyati = nullptr;
-    Text* _upgKac = nullptr;
     Text* _hiz = nullptr;
     Text* _guc = nullptr;
-    Text* _Heroidlex = nullptr;
     Text* _upgradeText = nullptr;
     Button* kiralabtn = nullptr;
-    Button* upgradebtn = nullptr;
     int64_t hesaplama = 0;
-    Animator* _anim = nullptr;
-    GameObject* _selectedparticle = nullptr;
-    GameObject* _dismissbtn = nullptr;
     GameObject* _blackperde = nullptr;
-    GameObject* _areUsure = nullptr;
-    bool kasmaonle1 = false, kasmaonle3 = false;
 
     void RentThis();
     void UpgradeThis();

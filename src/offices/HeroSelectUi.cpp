@@ -40,12 +40,13 @@ void HeroSelectUi::WireChildren() {
     if (wired_) return;
     wired_ = true;
     GameObject& o = gameObject();
-    if (GameObject* c = o.findChild("Isim")) _isim = c->getComponent<Text>();
-    if (GameObject* c = o.findChild("Kazanc")) _kazanc = c->getComponent<Text>();
-    _kafabolgesi = o.findChild("Kafa");
-    if (GameObject* c = o.findChild("Sec")) {
+    if (GameObject* c = o.findPath(kParts[kIsim])) _isim = c->getComponent<Text>();
+    if (GameObject* c = o.findPath(kParts[kKazanc])) _kazanc = c->getComponent<Text>();
+    _kafabolgesi = o.findPath(kParts[kKafa]);
+    if (GameObject* c = o.findPath(kParts[kSec])) {
         _choose = c->getComponent<Button>();
-        if (GameObject* label = c->findChild("Text")) _assigntext = label->getComponent<Text>();
+        if (GameObject* label = o.findPath(kParts[kSecText]))
+            _assigntext = label->getComponent<Text>();
     }
     if (_choose) {
         _choose->removeAllListeners();
@@ -83,11 +84,12 @@ void HeroSelectUi::ApplyUse() {
     const std::string n = std::to_string(KarakterNo);
     dinleniyor = s.getInt("KarakterDinleniyorMu" + n) == 1;
     kullaniliyormu = s.getInt("HeroKullanilmiyor" + n) == 1 || dinleniyor;
-    GameObject* b = gameObject().findChild("Sec");
+    GameObject* b = gameObject().findPath(kParts[kSec]);
     Button* choose = _choose ? _choose : b ? b->getComponent<Button>() : nullptr;
-    Text* label = _assigntext                 ? _assigntext
-                  : b && b->findChild("Text") ? b->findChild("Text")->getComponent<Text>()
-                                              : nullptr;
+    Text* label = _assigntext ? _assigntext
+                  : b && gameObject().findPath(kParts[kSecText])
+                      ? gameObject().findPath(kParts[kSecText])->getComponent<Text>()
+                      : nullptr;
     if (choose) choose->interactable = !kullaniliyormu;
     if (label)
         label->text = say(engine(), dinleniyor       ? "office.Resting"

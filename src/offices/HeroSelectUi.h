@@ -15,6 +15,9 @@ class Text;
 class HeroSelectUi : public Component {
 public:
     QM_COMPONENT(HeroSelectUi)
+    // The parts of its card it looks up, by path from the card.
+    enum Part { kIsim, kKazanc, kKafa, kSec, kSecText };
+    static constexpr const char* kParts[] = {"Isim", "Kazanc", "Kafa", "Sec", "Sec/Text"};
     int32_t KarakterNo = 0;
     int32_t baseindex = 0;
     bool kullaniliyormu = false;

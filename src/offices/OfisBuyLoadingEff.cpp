@@ -5,7 +5,7 @@
 namespace qm {
 
 GameObject* OfisBuyLoadingEff::Cover() const {
-    return gameObject().child(0);
+    return gameObject().findChild(kCover);
 }
 
 void OfisBuyLoadingEff::onEnable() {

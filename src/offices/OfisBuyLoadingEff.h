@@ -7,6 +7,8 @@ namespace qm {
 class OfisBuyLoadingEff : public Component {
 public:
     QM_COMPONENT(OfisBuyLoadingEff)
+    // Its cover, a child by this name.
+    static constexpr const char* kCover = "Loading";
     void onEnable() override;
 
 private:

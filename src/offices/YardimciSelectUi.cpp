@@ -89,16 +89,16 @@ Routine YardimciSelectUi::Baslat() {
 
 void YardimciSelectUi::Wire() {
     GameObject& o = gameObject();
-    if (GameObject* badges = o.findChild("Rozetler")) {
-        _yesil = badges->findChild("Junior");
-        _mavi = badges->findChild("Senior");
-        _sari = badges->findChild("Executive");
+    {
+        _yesil = o.findPath(kParts[kJunior]);
+        _mavi = o.findPath(kParts[kSenior]);
+        _sari = o.findPath(kParts[kExecutive]);
     }
-    if (GameObject* c = o.findChild("Isim")) _isim = c->getComponent<Text>();
-    if (GameObject* c = o.findChild("Sinif")) _Class = c->getComponent<Text>();
-    if (GameObject* c = o.findChild("Bonus")) _Yuzdesi = c->getComponent<Text>();
-    _YardimciKafasi = o.findChild("Kafa");
-    if (GameObject* c = o.findChild("Sec")) _choose = c->getComponent<Button>();
+    if (GameObject* c = o.findPath(kParts[kIsim])) _isim = c->getComponent<Text>();
+    if (GameObject* c = o.findPath(kParts[kSinif])) _Class = c->getComponent<Text>();
+    if (GameObject* c = o.findPath(kParts[kBonus])) _Yuzdesi = c->getComponent<Text>();
+    _YardimciKafasi = o.findPath(kParts[kKafa]);
+    if (GameObject* c = o.findPath(kParts[kSec])) _choose = c->getComponent<Button>();
     if (_choose) {
         _choose->removeAllListeners();
         _choose->bind("YardimciSelectUi.Choose", [this] { Choose(); });
@@ -224,7 +224,7 @@ void YardimciSelectUi::onEnable() {
     SaveStore& s = engine().save();
     kullaniliyormu = s.getInt("YardimciKullaniliyor" + std::to_string(YardimciNo)) == 1;
     if (!buton) {
-        if (GameObject* c = gameObject().findChild("Sec"))
+        if (GameObject* c = gameObject().findPath(kParts[kSec]))
             if (auto* b = c->getComponent<Button>()) b->interactable = false;
         if (_cikarmabtn) _cikarmabtn->interactable = false;
     }

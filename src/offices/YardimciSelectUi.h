@@ -17,6 +17,16 @@ class Text;
 class YardimciSelectUi : public Component {
 public:
     QM_COMPONENT(YardimciSelectUi)
+    // The parts of its card it looks up, by path from the card.
+    enum Part { kJunior, kSenior, kExecutive, kIsim, kSinif, kBonus, kKafa, kSec };
+    static constexpr const char* kParts[] = {"Rozetler/Junior",
+                                             "Rozetler/Senior",
+                                             "Rozetler/Executive",
+                                             "Isim",
+                                             "Sinif",
+                                             "Bonus",
+                                             "Kafa",
+                                             "Sec"};
     int32_t YardimciNo = 0;
     int32_t Yaradilis = 0;
     bool silindi = false;
