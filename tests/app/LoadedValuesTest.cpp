@@ -10,6 +10,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -43,7 +44,9 @@ std::string everyScreen() {
     return s + "expect scene == Sahne\n";
 }
 
-class LoadedValues : public ::testing::TestWithParam<int32_t> {
+// A value and one of kShards parts of the keys, so each test stays short under the sanitizers.
+constexpr size_t kShards = 4;
+class LoadedValues : public ::testing::TestWithParam<std::tuple<int32_t, size_t>> {
 protected:
     static inline fs::path base;
     static inline std::vector<std::string> intKeys;
@@ -65,10 +68,11 @@ protected:
 };
 
 TEST_P(LoadedValues, EveryIntegerKeyAtThisValueBootsAndEveryScreenOpens) {
-    const int32_t value = GetParam();
+    const auto [value, shard] = GetParam();
     ASSERT_GT(intKeys.size(), 100u);
     const std::string script = everyScreen();
-    for (const std::string& key : intKeys) {
+    for (size_t i = shard; i < intKeys.size(); i += kShards) {
+        const std::string& key = intKeys[i];
         SCOPED_TRACE(key + " = " + std::to_string(value));
         const fs::path dir = base / "case";
         fs::remove_all(dir);
@@ -84,11 +88,15 @@ TEST_P(LoadedValues, EveryIntegerKeyAtThisValueBootsAndEveryScreenOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, LoadedValues,
-                         ::testing::Values(-1, 0, std::numeric_limits<int32_t>::max()),
+                         ::testing::Combine(::testing::Values(-1, 0,
+                                                              std::numeric_limits<int32_t>::max()),
+                                            ::testing::Range(size_t(0), kShards)),
                          [](const auto& info) {
-                             return info.param < 0    ? std::string("MinusOne")
-                                    : info.param == 0 ? std::string("Zero")
-                                                      : std::string("IntLimit");
+                             const int32_t v = std::get<0>(info.param);
+                             return (v < 0    ? std::string("MinusOne")
+                                     : v == 0 ? "Zero"
+                                              : "IntLimit") +
+                                    "_" + std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace
