@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Before.h"
+#include "BenchGame.h"
 
 namespace {
 
@@ -89,6 +90,23 @@ void BM_BootReturning(benchmark::State& state) {
     qm::bench::showBefore(state, "ms", qm::bench::Before::kBootReturningMs);
 }
 BENCHMARK(BM_BootReturning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The biggest part of a boot, in the process: loading the main scene again over itself
+// (the old one is destroyed, the new one built and started), thread CPU time.
+void BM_MainSceneLoad(benchmark::State& state) {
+    qm::bench::BenchGame g;
+    if (!g.reachMainScene()) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    qm::Engine& e = g.host->engine();
+    for (auto _ : state) {
+        e.loadSceneNow("Sahne");
+        g.host->frame(1.0f / 60);  // the first frame starts the new components
+    }
+    state.counters["objects"] = static_cast<double>(e.objectCount());
+}
+BENCHMARK(BM_MainSceneLoad)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -194,6 +194,17 @@ GameHost::~GameHost() {
     resetAllStatics();
 }
 
+void GameHost::closeForExit() {
+    if (!quit_) quit();
+    engine_->shutdown();
+    http_.reset();
+    daily_.reset();
+    save_.reset();
+    prefs_.reset();
+    (void)engine_.release();
+    (void)ads_.release();
+}
+
 void GameHost::frame(float dt) {
     // On the simulated clock a transfer takes no game time: the frame after a request
     // waits for its result (each request is bounded by its timeouts), so a headless run

@@ -51,6 +51,11 @@ public:
     void pause();
     void resume();
     void quit();
+    // For a process about to end: quits, gives every component its last calls, finishes
+    // the requests in flight and closes the stores, as the destructor does, but leaves the
+    // objects' memory to the system (freeing them one by one was a tenth of a short run).
+    // Afterwards only the destructor may be called.
+    void closeForExit();
 
 private:
     GameHost() = default;

@@ -18,6 +18,18 @@
 #include "platform/store/SaveStore.h"
 #include "state/SaveKeyRules.h"
 
+// Sanitizer builds free everything before the end, so a leak check sees real leaks only.
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_FULL_TEARDOWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QM_FULL_TEARDOWN 1
+#endif
+#endif
+#ifndef QM_FULL_TEARDOWN
+#define QM_FULL_TEARDOWN 0
+#endif
+
 namespace {
 
 const char* kUsage =
@@ -173,8 +185,16 @@ int main(int argc, char** argv) {
         qm::FrontEndTextMetrics metrics;  // loads the font at the first layout check
         runner.setTextMetrics(&metrics);
         int rc = streaming ? runner.runStream(std::cin) : runner.runScript(script);
+#if QM_FULL_TEARDOWN
         host->quit();
         return rc;
+#else
+        // The stores are closed and every component has had its last calls; the memory
+        // goes back with the process.
+        host->closeForExit();
+        std::cout.flush();
+        std::_Exit(rc);
+#endif
     }
 
     const qm::FrontEnd* fe = qm::loadFrontEnd(&error);

@@ -70,7 +70,11 @@ void VideoRewardManager::VerileriYerlestir() {
     _bonuses = _Topcanvas->getComponent<RewardBonuses>();
     if (_bonuses) {
         _bonuses->_manager = this;
-        if (auto* bb = engine().findComponent<BottomButtons>()) {
+        // The bar by its object's name (a lookup), not by a walk of every component.
+        GameObject* bar = engine().find("BottomButtons", false);
+        BottomButtons* bb = bar ? bar->getComponent<BottomButtons>() : nullptr;
+        if (!bb) bb = engine().findComponent<BottomButtons>();
+        if (bb) {
             _bonuses->_ofisler = bb->_ofisler;
             _bonuses->_sahne = bb->_sahne;
         }

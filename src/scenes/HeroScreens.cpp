@@ -757,11 +757,16 @@ ChooserParts chooserParts(Engine& e, GameObject* page, const Tr& title, bool her
         p.area = node(e, page, "icerik", center.offset(0, -50).size(880, 820));
     }
     p.close = page->findChild("Close");
-    e.forEach([&](GameObject& o) {
+    auto look = [&](GameObject& o) {
         if (auto* office = o.getComponent<OfisKiralaUpgrade>())
             if ((hero ? office->_HeroSecSayfasi : office->_YardimciSecSayfasi) == page)
                 p.dim = office->_Background;
-    });
+    };
+    // The offices are the children of "Ofisler"; the whole tree only when there is none.
+    if (GameObject* row = e.find("Ofisler", false))
+        for (const auto& office : row->children()) look(*office);
+    else
+        e.forEach(look);
     return p;
 }
 

@@ -6,6 +6,7 @@
 
 #include "FakeServices.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -339,6 +340,89 @@ TEST_F(UpdateListTest, WorldRectanglesFollowEveryChange) {
     Vec2 before = warm.leaf->worldPosition();
     warm.other->rect().anchoredPosition.x += 50;
     EXPECT_FLOAT_EQ(warm.leaf->worldPosition().x, before.x + 50);
+}
+
+// Searches by name answer from the engine's name table; random trees with a few names,
+// one of them on more objects than the table orders, held against a walk of the tree.
+TEST_F(UpdateListTest, NameSearchesMatchAWalkOfTheTree) {
+    std::mt19937 rng(777);
+    const std::vector<std::string> names = {"A", "B", "C", "Text", "Deep"};
+    auto randomName = [&] {
+        // "Text" is common enough to pass the table's limit and fall back to the walk.
+        return rng() % 2 ? std::string("Text") : names[rng() % names.size()];
+    };
+    std::function<GameObject*(GameObject&, const std::string&, bool)> walk =
+        [&](GameObject& o, const std::string& name, bool activeOnly) -> GameObject* {
+        if (activeOnly && !o.activeSelf()) return nullptr;
+        if (o.name() == name && !o.pendingDestroy()) return &o;
+        for (auto& ch : o.children())
+            if (GameObject* f = walk(*ch, name, activeOnly)) return f;
+        return nullptr;
+    };
+    auto walkFind = [&](const std::string& name, bool activeOnly) -> GameObject* {
+        for (auto& r : e.roots())
+            if (GameObject* f = walk(*r, name, activeOnly)) return f;
+        return nullptr;
+    };
+    std::vector<GameObject*> objs;
+    auto live = [&] {
+        objs.clear();
+        e.forEach([&](GameObject& o) { objs.push_back(&o); });
+    };
+    for (int i = 0; i < 4; ++i) e.createObject(randomName());
+    live();
+    size_t mostText = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            GameObject* a = objs[rng() % objs.size()];
+            GameObject* b = objs[rng() % objs.size()];
+            switch (rng() % 8) {
+                case 0:
+                case 1:
+                case 7:
+                    e.createObject(randomName(), rng() % 5 ? a : nullptr);
+                    break;
+                case 2:
+                    a->setName(rng() % 3 ? randomName() : "Other");
+                    break;
+                case 3:
+                    a->setActive(!a->activeSelf());
+                    break;
+                case 4:
+                    a->setParent(rng() % 5 ? b : nullptr);
+                    break;
+                case 5:
+                    a->setSiblingIndex(rng() % 4);
+                    break;
+                case 6:
+                    if (objs.size() > 10 && !a->pendingDestroy()) e.destroy(a);
+                    break;
+            }
+            live();
+        }
+        size_t texts = 0;
+        for (GameObject* o : objs) texts += o->name() == "Text";
+        mostText = std::max(mostText, texts);
+        for (const std::string& name : names)
+            for (bool activeOnly : {true, false}) {
+                ASSERT_EQ(e.find(name, activeOnly), walkFind(name, activeOnly))
+                    << name << (activeOnly ? " active" : " any") << " round " << round;
+            }
+        // A path: its head found anywhere (in tree order), the rest below it.
+        for (const std::string& head : names) {
+            GameObject* want = nullptr;
+            e.forEach([&](GameObject& o) {
+                if (!want && o.name() == head && !o.pendingDestroy() && o.findChild("A"))
+                    want = o.findChild("A");
+            });
+            ASSERT_EQ(e.findPath(head + "/A"), want) << head << " round " << round;
+        }
+        if (round % 10 == 9) {
+            frame();  // the destroyed ones go
+            live();
+        }
+    }
+    EXPECT_GT(mostText, 30u);  // the walk's side of the search was taken too
 }
 
 TEST_F(UpdateListTest, KeptLookupFollowsTheObjectItNamed) {

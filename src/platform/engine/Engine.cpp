@@ -26,6 +26,11 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 Engine::Engine(EngineServices services, uint64_t seed) : services_(services), random_(seed) {}
 
 Engine::~Engine() {
+    shutdown();
+    roots_.clear();
+}
+
+void Engine::shutdown() {
     // Tear-down is a last destroy of everything, so singletons unregister themselves.
     for (auto& r : roots_) destroyComponents(*r);
     for (auto& r : routines_)
@@ -34,7 +39,6 @@ Engine::~Engine() {
         if (r->h) r->h.destroy();
     routines_.clear();
     newRoutines_.clear();
-    roots_.clear();
 }
 
 Engine::BuildScope::~BuildScope() {
@@ -173,7 +177,84 @@ void Engine::reap() {
     std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return r->dead; });
 }
 
+void Engine::indexName(GameObject* o) {
+    if (namedObjects_ + 1 > nameBuckets_.size()) {
+        // Grow and re-chain: at most one object per bucket on average.
+        std::vector<GameObject*> all;
+        all.reserve(namedObjects_);
+        for (GameObject* head : nameBuckets_)
+            for (GameObject* x = head; x; x = x->nameNext_) all.push_back(x);
+        nameBuckets_.assign(std::max<size_t>(1024, nameBuckets_.size() * 2), nullptr);
+        namedObjects_ = 0;
+        for (GameObject* x : all) {
+            x->nameLink_ = nullptr;
+            indexName(x);
+        }
+    }
+    o->nameHash_ = std::hash<std::string_view>{}(o->name_);
+    GameObject*& head = nameBuckets_[o->nameHash_ & (nameBuckets_.size() - 1)];
+    o->nameNext_ = head;
+    if (head) head->nameLink_ = &o->nameNext_;
+    head = o;
+    o->nameLink_ = &head;
+    ++namedObjects_;
+}
+
+void Engine::unindexName(GameObject* o) {
+    if (!o->nameLink_) return;
+    *o->nameLink_ = o->nameNext_;
+    if (o->nameNext_) o->nameNext_->nameLink_ = o->nameLink_;
+    o->nameNext_ = nullptr;
+    o->nameLink_ = nullptr;
+    --namedObjects_;
+}
+
+namespace {
+
+// Where an object stands in a depth-first walk from the roots: its root's index, then each
+// ancestor's sibling index down to its own. Ordering by it is the walk's order.
+std::vector<size_t> treeKey(const std::vector<std::unique_ptr<GameObject>>& roots, GameObject* o) {
+    std::vector<size_t> key;
+    for (; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : roots;
+        size_t i = 0;
+        while (i < siblings.size() && siblings[i].get() != o) ++i;
+        key.push_back(i);
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+// Past this many objects of one name, walking the tree is as quick as ordering them.
+constexpr size_t kNamedLimit = 24;
+
+}  // namespace
+
+bool Engine::named(std::string_view name, bool activeOnly, std::vector<GameObject*>& out) const {
+    out.clear();
+    if (nameBuckets_.empty()) return true;
+    const size_t h = std::hash<std::string_view>{}(name);
+    size_t same = 0;
+    for (GameObject* o = nameBuckets_[h & (nameBuckets_.size() - 1)]; o; o = o->nameNext_) {
+        if (o->nameHash_ != h || o->name_ != name) continue;
+        if (++same > kNamedLimit) {
+            out.clear();
+            return false;
+        }
+        if (!o->pendingDestroy_ && (!activeOnly || o->activeInHierarchy_)) out.push_back(o);
+    }
+    if (out.size() > 1) {
+        std::vector<std::pair<std::vector<size_t>, GameObject*>> keyed;
+        for (GameObject* o : out) keyed.emplace_back(treeKey(roots_, o), o);
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+    }
+    return true;
+}
+
 GameObject* Engine::find(std::string_view name, bool activeOnly) const {
+    std::vector<GameObject*> hits;
+    if (named(name, activeOnly, hits)) return hits.empty() ? nullptr : hits.front();
     for (auto& r : roots_)
         if (auto* f = r->findDeep(name, activeOnly)) return f;
     return nullptr;
@@ -197,10 +278,11 @@ GameObject* Engine::findPath(std::string_view path, bool activeOnly) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     std::vector<GameObject*> candidates;
-    forEach([&](GameObject& o) {
-        if (o.name() == head && !o.pendingDestroy() && (!activeOnly || o.activeInHierarchy()))
-            candidates.push_back(&o);
-    });
+    if (!named(head, activeOnly, candidates))
+        forEach([&](GameObject& o) {
+            if (o.name() == head && !o.pendingDestroy() && (!activeOnly || o.activeInHierarchy()))
+                candidates.push_back(&o);
+        });
     for (GameObject* c : candidates) {
         if (slash == std::string_view::npos) return c;
         if (auto* f = c->findPath(path.substr(slash + 1))) return f;
@@ -216,12 +298,18 @@ std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
     return out;
 }
 
+namespace {
+
+void walkTree(GameObject& o, const std::function<void(GameObject&)>& fn) {
+    fn(o);
+    // By index: fn may add children.
+    for (size_t i = 0; i < o.children().size(); ++i) walkTree(*o.children()[i], fn);
+}
+
+}  // namespace
+
 void Engine::forEach(const std::function<void(GameObject&)>& fn) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        fn(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+    for (size_t i = 0; i < roots_.size(); ++i) walkTree(*roots_[i], fn);
 }
 
 void Engine::notifyPause(bool paused) {

@@ -66,7 +66,11 @@ struct EngineServices {
 class Engine {
 public:
     explicit Engine(EngineServices services, uint64_t seed = 1);
-    ~Engine();
+    ~Engine();  // shutdown(), then frees every object
+    // The last calls of a run: every component is disabled and destroyed and every routine
+    // ends, as at destruction, but the objects stay allocated (a process about to end
+    // need not free them one by one). Once only; the engine must not step afterwards.
+    void shutdown();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -218,6 +222,14 @@ private:
     void dropRoutine(RoutineEntry& r);
     void destroyNow(std::unique_ptr<GameObject> obj);
     void destroyComponents(GameObject& o);
+    // Objects by name, so a search by name looks at the few objects so named rather than
+    // the whole tree: a hash table chained through the objects themselves, so listing an
+    // object allocates nothing.
+    void indexName(GameObject* o);
+    void unindexName(GameObject* o);
+    // The named objects a search may answer, in tree order; false when the name is too
+    // common for the list to beat a walk of the tree.
+    bool named(std::string_view name, bool activeOnly, std::vector<GameObject*>& out) const;
 
     EngineServices services_;
     OfflineHttp offlineHttp_;
@@ -259,6 +271,8 @@ private:
     bool listChanged_ = false;
     std::vector<Component*> updateList_;  // the stepping part of the list at the last step
     std::map<std::string, GameObject::Ref, std::less<>> kept_;
+    std::vector<GameObject*> nameBuckets_;
+    size_t namedObjects_ = 0;
 };
 
 }  // namespace qm

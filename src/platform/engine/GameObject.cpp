@@ -8,12 +8,22 @@
 namespace qm {
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)) {}
+    : engine_(&engine), name_(std::move(name)) {
+    engine_->indexName(this);
+}
 
 GameObject::~GameObject() {
     HandleSlots::close(slot_);
     children_.clear();
     components_.clear();
+    engine_->unindexName(this);
+}
+
+void GameObject::setName(std::string n) {
+    if (n == name_) return;
+    engine_->unindexName(this);
+    name_ = std::move(n);
+    engine_->indexName(this);
 }
 
 uint32_t GameObject::handleSlot() {

@@ -22,7 +22,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     Engine& engine() const { return *engine_; }
@@ -149,6 +149,10 @@ private:
 
     Engine* engine_;
     std::string name_;
+    // Chain of the engine's name table (objects whose names share a bucket).
+    size_t nameHash_ = 0;
+    GameObject* nameNext_ = nullptr;
+    GameObject** nameLink_ = nullptr;  // the pointer that points here; nullptr: not listed
     std::string tag_;
     std::string scene_;
     bool active_ = true;

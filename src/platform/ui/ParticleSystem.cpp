@@ -8,7 +8,8 @@ namespace qm {
 
 void ParticleSystem::spawn() {
     if (particles_.size() >= maxParticles) return;
-    auto u = [this] { return rng_.range(-1.0f, 1.0f); };
+    if (!rng_) rng_ = std::make_unique<Random>(12345);
+    auto u = [this] { return rng_->range(-1.0f, 1.0f); };
     Particle p;
     const RectTransform& r = gameObject().rect();
     if (fromBottom) {

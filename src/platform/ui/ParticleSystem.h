@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -39,7 +40,9 @@ private:
     void spawn();
     std::vector<Particle> particles_;
     float carry_ = 0;
-    Random rng_{12345};
+    // Made at the first particle: most systems sit in closed screens and never emit, and
+    // the generator's state is 2.5 KB to fill.
+    std::unique_ptr<Random> rng_;
 };
 
 }  // namespace qm
