@@ -44,7 +44,7 @@ set Player.normalKutu 1
 set key:BCboxNum 1
 run 0.1
 tap @LeftAreaStas.OpenBasic
-seed 4
+seed 2
 tap @BasicChestOpening.OpenChest
 run 0.5
 expect key:ChestOdulBekleyen != 0
