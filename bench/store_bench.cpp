@@ -103,6 +103,49 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSqliteUpsert);
 
+// A returning player's save: a few hundred keys, as a played game holds.
+void fillSave(const fs::path& file) {
+    qm::MemoryLog log;
+    auto store = qm::SaveStore::open(file, log);
+    if (!store) std::abort();
+    qm::SaveStore::Transaction all(*store);
+    const auto keys = makeKeys();
+    for (int i = 0; i < 300; ++i) store->setInt(keys[static_cast<size_t>(i)], i);
+}
+
+// Open (with the damage checks) and close of an existing save, as each start does.
+void BM_SaveStoreOpenReturning(benchmark::State& state) {
+    TempDir dir;
+    fillSave(dir.path / "SaveData.es2");
+    qm::MemoryLog log;
+    for (auto _ : state) {
+        auto store = qm::SaveStore::open(dir.path / "SaveData.es2", log);
+        if (!store) {
+            state.SkipWithError("open failed");
+            return;
+        }
+        benchmark::DoNotOptimize(store->getInt("OfisSatinAlindimi7"));
+    }
+}
+BENCHMARK(BM_SaveStoreOpenReturning)->Unit(benchmark::kMicrosecond);
+
+// One changed key, then a backup: the work at each pause and quit.
+void BM_SaveStoreBackupAfterChange(benchmark::State& state) {
+    TempDir dir;
+    fillSave(dir.path / "SaveData.es2");
+    qm::MemoryLog log;
+    auto store = qm::SaveStore::open(dir.path / "SaveData.es2", log);
+    int32_t i = 0;
+    for (auto _ : state) {
+        store->setInt("OfisSatinAlindimi1", ++i);
+        if (!store->backupNow()) {
+            state.SkipWithError("backup failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveStoreBackupAfterChange)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

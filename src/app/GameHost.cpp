@@ -213,6 +213,8 @@ void GameHost::frame(float dt) {
     if (sim_) sim_->advance(dt);
     engine_->step(dt);
     ads_->update(dt);
+    save_->maybeRetry(engine_->time());
+    prefs_->maybeRetry(engine_->time());
     save_->maybeBackup(engine_->time());
 }
 

@@ -423,6 +423,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildSettingsMenu(e, menu.body, settings, buildCloudPanel(e, menu.root, settings));
     buildPearlShop(e, pearls.root, pearls.body, content);
     buildGiftButton(e, labBody, gift);
+    // In the free band above the lab's bottom buttons; full screens cover it.
+    buildSaveNotice(e, labBody, 0.5f, 0, 0, 250, 1040, 200, true);
     rewards.canvas = canvas;
     rewards.powerUps = boosts.body;
     rewards.chests = chests;

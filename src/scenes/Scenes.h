@@ -18,6 +18,11 @@ void buildMinionShopScene(Engine& e);     // OtherScenes.cpp
 void buildResetAllGameScene(Engine& e);   // OtherScenes.cpp
 void buildStartOverScene(Engine& e);      // OtherScenes.cpp
 
+// What happened to the save, from the store (StartScene.cpp): a repair at start until
+// closed (closable adds the close button), a failing store until it works again.
+GameObject* buildSaveNotice(Engine& e, GameObject* parent, float ax, float ay, float x, float y,
+                            float w, float h, bool closable);
+
 // Panels of the main scene, each filled by its subsystem's builder (the panel object is
 // made, titled and given its close button by the main scene).
 void buildLabView(Engine& e, GameObject* panel, const GameContent& content);        // LabScreen.cpp

@@ -41,6 +41,32 @@ void buildTimeSave(Engine& e) {
 }
 }  // namespace
 
+GameObject* buildSaveNotice(Engine& e, GameObject* parent, float ax, float ay, float x, float y,
+                            float w, float h, bool closable) {
+    using namespace build;
+    GameObject* holder = node(e, parent, "SaveNotice", ax, ay, x, y, w, h);
+    GameObject* box = fill(e, holder, "Box");
+    image(box, palette::coral.withAlpha(235), Image::Shape::Rounded, 28)->raycast = false;
+    constexpr float kPad = 16, kCloseSize = 150;
+    const float textW = closable ? w - kCloseSize - 3 * kPad : w - 2 * kPad;
+    GameObject* textObj = node(e, box, "Text", 0, 0.5f, kPad + textW / 2, 0, textW, h - 2 * kPad);
+    Text* label = text(textObj, "", 36, palette::ink);
+    label->bestFit = false;  // never below a readable size: the box is made for the longest text
+    auto* notice = holder->addComponent<SaveNotice>();
+    notice->_box = box;
+    notice->_text = label;
+    if (closable) {
+        Button* close = button(e, box, "Close", "X", 1, 0.5f, -kPad - kCloseSize / 2, 0, kCloseSize,
+                               kCloseSize, palette::cream);
+        close->gameObject().getComponent<Image>()->shape = Image::Shape::Circle;
+        close->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
+        close->bind("SaveNotice.Close", [notice] { notice->Close(); });
+        notice->_close = &close->gameObject();
+    }
+    box->setActive(false);
+    return holder;
+}
+
 void buildStartScene(Engine& e) {
     using namespace build;
     buildSoundManager(e);
@@ -103,10 +129,7 @@ void buildStartScene(Engine& e) {
     auto* vlabel = text(version, "", 36, palette::cream);
     version->addComponent<LoadingGameVersion>()->_version = vlabel;
 
-    GameObject* notice = node(e, canvas, "SaveNotice", 0.5f, 0.27f, 0, 0, 940, 170);
-    image(notice, palette::coral.withAlpha(230), Image::Shape::Rounded, 28)->raycast = false;
-    GameObject* noticeText = fill(e, notice, "Text", 20);
-    notice->addComponent<SaveNotice>()->_text = text(noticeText, "", 36, palette::ink);
+    buildSaveNotice(e, canvas, 0.5f, 0.27f, 0, 0, 940, 200, false);
 
     GameObject* boot = e.createObject("Boot", canvas);
     auto* sl = boot->addComponent<StartSceneLoading>();

@@ -122,21 +122,35 @@ TEST_F(RestartTest, DamagedSaveComesBackFromItsBackupOrStartsANewGame) {
 run 6
 expect scene == Sahne
 set key:YeniPara 4242
+set key:Dilimiz 1
 quit
 )");
     ASSERT_EQ(first.rc, 0) << first.out;
     ASSERT_TRUE(fs::exists(data / "SaveData.es2.bak"));
 
     damage(data / "SaveData.es2");
-    Result second = play(R"(run 6
+    // The player is told on the main screen, and the notice stays there.
+    const char* restored = R"(run 6
 expect scene == Sahne
 expect GameManager._Para == 4242
+expect active:SahneCanvas/Lab/Body/SaveNotice/Box == true
+expect text:SahneCanvas/Lab/Body/SaveNotice/Box/Text has restored from its backup
+run 60
+expect active:SahneCanvas/Lab/Body/SaveNotice/Box == true
 quit
-)");
+)";
+    Result second = play(restored);
     EXPECT_EQ(second.rc, 0) << second.out;
 
+    // A zero-length save (a phone that died mid-write) comes back the same way.
+    fs::resize_file(data / "SaveData.es2", 0);
+    Result empty = play(restored);
+    EXPECT_EQ(empty.rc, 0) << empty.out;
+
+    // Every backup generation damaged too: a new game, with the damaged copies kept.
     damage(data / "SaveData.es2");
-    damage(data / "SaveData.es2.bak");
+    for (const char* bak : {"SaveData.es2.bak", "SaveData.es2.bak-2", "SaveData.es2.bak-3"})
+        if (fs::exists(data / bak)) damage(data / bak);
     Result third = play(R"(run 6
 expect scene == Story
 expect GameManager._Para == 15000
@@ -147,7 +161,7 @@ quit
     int aside = 0;
     for (auto& f : fs::directory_iterator(data))
         if (f.path().filename().string().rfind("SaveData.es2.damaged-", 0) == 0) ++aside;
-    EXPECT_EQ(aside, 2);
+    EXPECT_EQ(aside, 3);
 }
 
 TEST_F(RestartTest, BadScriptsAndOptionsExitWithTwo) {

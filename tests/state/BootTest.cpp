@@ -16,6 +16,7 @@
 
 #include "app/GameHost.h"
 #include "lab/itemSahneAyarlamasi.h"
+#include "locale/Lang.h"
 #include "locale/MenuSettings.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/Animator.h"
@@ -427,7 +428,7 @@ TEST_F(BootTest, BigNumbersSurviveSaveAndReload) {
 }
 
 TEST_F(BootTest, DamagedSaveIsRestoredFromItsBackupWithOneLogLine) {
-    oldSave();
+    oldSave([](SaveStore& s) { s.setInt("Dilimiz", 1); });  // English
     start();
     run(6);
     storeDouble(host->save(), "YeniPara", 4242);
@@ -442,28 +443,45 @@ TEST_F(BootTest, DamagedSaveIsRestoredFromItsBackupWithOneLogLine) {
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(host->log().contains("restored from backup"));
     run(0.1);
-    // The player is told on the start screen.
-    GameObject* notice = host->engine().findPath("StartCanvas/SaveNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->activeInHierarchy());
-    EXPECT_NE(notice->getComponentInChildren<Text>()->text.find("restored from its backup"),
-              std::string::npos);
+    // The player is told on the start screen, and again on the main screen until closed.
+    auto noticeText = [&](const char* path) -> std::string {
+        GameObject* box = host->engine().findPath(path);
+        if (!box || !box->activeInHierarchy()) return "(hidden)";
+        return box->findChild("Text")->getComponent<Text>()->text;
+    };
+    EXPECT_NE(noticeText("StartCanvas/SaveNotice/Box").find("restored from its backup"),
+              std::string::npos)
+        << noticeText("StartCanvas/SaveNotice/Box");
     run(6);
     EXPECT_EQ(host->engine().activeScene(), "Sahne");
     EXPECT_EQ(GameManager::_Para, 4242);
+    const char* mainBox = "SahneCanvas/Lab/Body/SaveNotice/Box";
+    EXPECT_NE(noticeText(mainBox).find("restored from its backup"), std::string::npos)
+        << noticeText(mainBox);
+    run(30);
+    EXPECT_NE(noticeText(mainBox).find("restored from its backup"), std::string::npos);
+    GameObject* close = host->engine().findPath("SahneCanvas/Lab/Body/SaveNotice/Box/Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->getComponent<Button>()->click());
+    run(0.1);
+    EXPECT_EQ(noticeText(mainBox), "(hidden)");
     host->quit();
     host.reset();
 
-    // Without a usable backup the file is moved aside and a new game starts.
+    // Without a usable backup of any generation the file is moved aside and a new game
+    // starts; the damaged backups are moved aside as well, never overwritten.
     damage(dir / "SaveData.es2");
-    damage(dir / "SaveData.es2.bak");
+    for (int n = 1; n <= SaveStore::kBackupGenerations; ++n) {
+        fs::path bak =
+            dir / (n == 1 ? "SaveData.es2.bak" : "SaveData.es2.bak-" + std::to_string(n));
+        if (fs::exists(bak)) damage(bak);
+    }
     start();
     EXPECT_TRUE(host->log().contains("starting a new empty save"));
     run(0.1);
-    notice = host->engine().findPath("StartCanvas/SaveNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_NE(notice->getComponentInChildren<Text>()->text.find("a new game has started"),
-              std::string::npos);
+    // In the device's language: the new save has no choice stored.
+    ASSERT_NE(Lang::currentLang, nullptr);
+    EXPECT_EQ(noticeText("StartCanvas/SaveNotice/Box"), Lang::currentLang->text("save.newgame"));
     run(6);
     EXPECT_EQ(host->engine().activeScene(), "Story");
     EXPECT_EQ(GameManager::_Para, 15000);

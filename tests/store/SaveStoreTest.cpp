@@ -466,29 +466,63 @@ TEST_F(SaveStoreTest, DeleteAllStartsAFreshSave) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SaveStoreTest, BackupHoldsTheStoreAndRunsAtMostEvery180Seconds) {
+TEST_F(SaveStoreTest, BackupHoldsTheStoreAndRunsAtMostEvery180SecondsWhenChanged) {
     auto s = openStore();
     s->setInt("CRYSTAL", 3);
     const fs::path bak = sibling(".bak");
-    s->maybeBackup(1000.0);
+    s->maybeBackup(1000.0);  // the start of the count: a start has nothing new to copy
+    EXPECT_FALSE(fs::exists(bak));
+    s->maybeBackup(1179.9);
+    EXPECT_FALSE(fs::exists(bak));
+    s->maybeBackup(1180.0);
     ASSERT_TRUE(fs::exists(bak));
     std::string why;
     EXPECT_TRUE(SaveStore::validate(bak, &why)) << why;
     EXPECT_FALSE(fs::exists(sibling(".bak.tmp")));
 
+    // Nothing changed since: no new copy.
     fs::remove(bak);
-    s->maybeBackup(1179.9);
+    s->maybeBackup(1360.0);
     EXPECT_FALSE(fs::exists(bak));
-    s->maybeBackup(1180.0);
-    EXPECT_TRUE(fs::exists(bak));
+    s->setInt("CRYSTAL", 4);
+    s->maybeBackup(1540.0);
+    ASSERT_TRUE(fs::exists(bak));
 
     MemoryLog bakLog;
     auto copy = SaveStore::open(bak, bakLog);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->getInt("CRYSTAL"), 3);
+    EXPECT_EQ(copy->getInt("CRYSTAL"), 4);
+    EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SaveStoreTest, FailedWriteIsLogged) {
+// Each session's first backup moves the older copies on, so the last sessions' copies
+// survive whatever this one writes.
+TEST_F(SaveStoreTest, BackupsKeepOneGenerationPerSession) {
+    auto backedUp = [&](const fs::path& p) {
+        MemoryLog l;
+        auto copy = SaveStore::open(p, l);
+        return copy ? copy->getInt("session") : -1;
+    };
+    for (int session = 1; session <= 5; ++session) {
+        auto s = openStore();
+        s->setInt("session", session);
+        ASSERT_TRUE(s->backupNow());
+        s->setInt("session", session * 10);
+        ASSERT_TRUE(s->backupNow());  // the same session: the newest copy is replaced
+    }
+    EXPECT_EQ(backedUp(sibling(".bak")), 50);
+    EXPECT_EQ(backedUp(sibling(".bak-2")), 40);
+    EXPECT_EQ(backedUp(sibling(".bak-3")), 30);
+    EXPECT_FALSE(fs::exists(sibling(".bak-4")));
+    // A session that stores nothing leaves every generation as it was.
+    {
+        auto s = openStore();
+        EXPECT_TRUE(s->backupNow());
+    }
+    EXPECT_EQ(backedUp(sibling(".bak-2")), 40);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsHeldAndStoredWhenTheFileCanBeWrittenAgain) {
     auto s = openStore();
     s->setInt("CRYSTAL", 1);
     // Another connection holding the write lock makes the store's write fail.
@@ -496,12 +530,30 @@ TEST_F(SaveStoreTest, FailedWriteIsLogged) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     s->setInt("CRYSTAL", 2);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    ASSERT_EQ(log.lines().size(), 1u);
+    ASSERT_GE(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("could not store key \"CRYSTAL\""), std::string::npos)
         << log.lines()[0];
-    EXPECT_EQ(s->getInt("CRYSTAL"), 1);
+    EXPECT_EQ(s->failure(), SaveStore::Failure::Busy);
+    EXPECT_EQ(s->getInt("CRYSTAL"), 2);  // the game keeps what it stored
+    {
+        SaveStore::Transaction action(*s);
+        s->setInt("Level", 5);
+        s->setInt("YeniPara", 7);
+    }
+    EXPECT_EQ(s->getInt("Level"), 5);
+    EXPECT_EQ(s->heldCount(), 3u);
+    EXPECT_FALSE(s->retryHeld());  // still locked
+    EXPECT_EQ(s->failure(), SaveStore::Failure::Busy);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(s->retryHeld());
+    EXPECT_EQ(s->failure(), SaveStore::Failure::None);
+    EXPECT_EQ(s->heldCount(), 0u);
+    s.reset();
+    s = openStore();
+    EXPECT_EQ(s->getInt("CRYSTAL"), 2);
+    EXPECT_EQ(s->getInt("Level"), 5);
+    EXPECT_EQ(s->getInt("YeniPara"), 7);
 }
 
 // What another process would find in the file right now.
@@ -621,7 +673,7 @@ TEST_F(SaveStoreTest, AKillDuringReplaceWithLeavesOneWholeSave) {
             EXPECT_EQ(s->getInt("k199"), g);
             EXPECT_EQ(s->keys().size(), 202u);
         }
-        EXPECT_TRUE(s->recoveryNotice().empty()) << s->recoveryNotice();
+        EXPECT_EQ(s->recovery(), SaveStore::Recovery::None);
     }
 }
 

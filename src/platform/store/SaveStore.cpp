@@ -5,16 +5,20 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <set>
 #include <system_error>
+#include <vector>
 
 namespace qm {
 
@@ -104,13 +108,21 @@ int openDb(const fs::path& p, int flags, Conn& c) {
     return rc;
 }
 
-// PRAGMA quick_check; also catches files that are not SQLite at all.
-bool quickCheck(sqlite3* db, std::string* why) {
+// Damage, as opposed to trouble with the disk or the folder: the bytes are not a save.
+bool isDamageCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// PRAGMA quick_check (every page and index, without the slower cross-checks of
+// integrity_check); also catches files that are not SQLite at all. SQLITE_OK when whole,
+// SQLITE_CORRUPT when the check found damage, else the error that stopped it.
+int quickCheck(sqlite3* db, std::string* why) {
     Stmt st;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st.s, nullptr);
     if (rc != SQLITE_OK) {
         setWhy(why, "cannot read the file: " + dbError(db, rc));
-        return false;
+        return rc;
     }
     std::string first;
     bool gotRow = false;
@@ -123,21 +135,23 @@ bool quickCheck(sqlite3* db, std::string* why) {
     }
     if (rc != SQLITE_DONE) {
         setWhy(why, "integrity check failed: " + dbError(db, rc));
-        return false;
+        return rc;
     }
     if (!gotRow || first != "ok") {
         setWhy(why, "integrity check failed: " + first);
-        return false;
+        return SQLITE_CORRUPT;
     }
-    return true;
+    return SQLITE_OK;
 }
 
-// 1: kv with the right columns; 0: no kv table; -1: wrong schema or unreadable.
-int schemaState(sqlite3* db, std::string* why) {
+// 1: kv with the right columns; 0: no kv table; -1: wrong schema or unreadable (the
+// SQLite error, if one stopped the reading, in *errorCode).
+int schemaState(sqlite3* db, std::string* why, int* errorCode = nullptr) {
     Stmt st;
     int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('kv')", -1, &st.s, nullptr);
     if (rc != SQLITE_OK) {
         setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        if (errorCode) *errorCode = rc;
         return -1;
     }
     std::set<std::string> cols;
@@ -147,6 +161,7 @@ int schemaState(sqlite3* db, std::string* why) {
     }
     if (rc != SQLITE_DONE) {
         setWhy(why, "cannot read the schema: " + dbError(db, rc));
+        if (errorCode) *errorCode = rc;
         return -1;
     }
     if (cols.empty()) {
@@ -162,6 +177,7 @@ int schemaState(sqlite3* db, std::string* why) {
                             nullptr);
     if (rc != SQLITE_OK || (rc = sqlite3_step(bad.s)) != SQLITE_ROW) {
         setWhy(why, "cannot read the kv table: " + dbError(db, rc));
+        if (errorCode) *errorCode = rc;
         return -1;
     }
     if (sqlite3_column_int64(bad.s, 0) != 0) {
@@ -356,25 +372,133 @@ bool copyDatabase(sqlite3* src, const fs::path& dest, std::string* why) {
     return true;
 }
 
-// Sound enough to keep: passes the integrity check and, when it has a kv table, that
-// table has the right shape.
-bool existingFileSound(const fs::path& file, std::string* why) {
-    Conn c;
-    int rc = openDb(file, SQLITE_OPEN_READWRITE, c);
-    if (rc != SQLITE_OK) {
-        setWhy(why, "cannot open: " + dbError(c.db, rc));
+// Whole, the store's table only, and every value usable. *environmental is set when the
+// check could not run for reasons outside the file (no room, no permission).
+bool checkCandidate(const fs::path& candidate, std::string* why, bool* environmental) {
+    *environmental = false;
+    std::error_code ec;
+    if (!fs::is_regular_file(candidate, ec)) {
+        setWhy(why, fs::exists(candidate, ec) ? "not a regular file: " + candidate.string()
+                                              : "no such file: " + candidate.string());
         return false;
     }
-    if (!quickCheck(c.db, why)) return false;
-    return schemaState(c.db, why) >= 0;
+    Conn c;
+    int rc = openDb(candidate, SQLITE_OPEN_READONLY, c);
+    if (rc != SQLITE_OK) {
+        setWhy(why, "cannot open: " + dbError(c.db, rc));
+        *environmental = !isDamageCode(rc);
+        return false;
+    }
+    // A crafted file can make any query run without end; every check shares one deadline.
+    auto deadline = std::chrono::steady_clock::now() + kValidateTime;
+    sqlite3_progress_handler(
+        c.db, 1000,
+        [](void* d) -> int {
+            return std::chrono::steady_clock::now() >
+                   *static_cast<std::chrono::steady_clock::time_point*>(d);
+        },
+        &deadline);
+    rc = quickCheck(c.db, why);
+    if (rc != SQLITE_OK) {
+        *environmental = !isDamageCode(rc) && (rc & 0xff) != SQLITE_INTERRUPT;
+        return false;
+    }
+    if (!onlyTheStoreTable(c.db, why)) return false;
+    if (schemaState(c.db, why) != 1) return false;
+    return valuesUsable(c.db, why);
 }
 
-// Moves a damaged file (and its WAL) to "<file>.damaged-<n>"; returns the new name.
+// Writes what read gives (bytes at an offset; 0 at the end, -1 on error) into a temp file,
+// made durable and renamed over dest, so dest is either the old copy or the complete new one.
+bool writeDurably(const fs::path& dest, const std::function<ssize_t(char*, size_t, off_t)>& read,
+                  std::string* why) {
+    const fs::path tmp = withSuffix(dest, ".tmp");
+    int out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        setWhy(why, "cannot create " + tmp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    std::vector<char> buf(1 << 16);
+    std::string fault;
+    for (off_t at = 0;;) {
+        ssize_t n = read(buf.data(), buf.size(), at);
+        if (n < 0) fault = "cannot read the save";
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n && fault.empty();) {
+            ssize_t w = ::write(out, buf.data() + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fault = "cannot write " + tmp.string() + ": " + std::strerror(errno);
+            if (w > 0) done += w;
+        }
+        if (!fault.empty()) break;
+        at += n;
+    }
+    if (fault.empty() && ::fsync(out) != 0)
+        fault = "cannot flush " + tmp.string() + ": " + std::strerror(errno);
+    if (::close(out) != 0 && fault.empty())
+        fault = "cannot close " + tmp.string() + ": " + std::strerror(errno);
+    std::error_code ec;
+    if (fault.empty()) {
+        removeSideFiles(dest);
+        fs::rename(tmp, dest, ec);
+        if (ec) fault = "cannot rename the copy to " + dest.string() + ": " + ec.message();
+    }
+    if (!fault.empty()) {
+        setWhy(why, fault);
+        fs::remove(tmp, ec);
+        return false;
+    }
+    syncDirectory(dest.parent_path());
+    return true;
+}
+
+// Copies a file no connection of this process has open (a backup being restored).
+bool copyFileDurably(const fs::path& src, const fs::path& dest, std::string* why) {
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        setWhy(why, "cannot read " + src.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeDurably(
+        dest, [in](char* b, size_t n, off_t at) { return ::pread(in, b, n, at); }, why);
+    ::close(in);
+    return ok;
+}
+
+// Copies the main file of an open connection through the connection's own file handle:
+// opening and closing the file again in this process would drop the connection's locks
+// (POSIX locks belong to the process), and another process could then delete its WAL.
+// Only whole when the WAL has been folded in.
+bool copyOpenFile(sqlite3* db, const fs::path& dest, std::string* why) {
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+        !f->pMethods) {
+        setWhy(why, "no file handle");
+        return false;
+    }
+    sqlite3_int64 size = 0;
+    if (f->pMethods->xFileSize(f, &size) != SQLITE_OK) {
+        setWhy(why, "cannot size the save");
+        return false;
+    }
+    return writeDurably(
+        dest,
+        [f, size](char* b, size_t n, off_t at) -> ssize_t {
+            if (at >= size) return 0;
+            const int amt = static_cast<int>(std::min<sqlite3_int64>(
+                static_cast<sqlite3_int64>(n), size - static_cast<sqlite3_int64>(at)));
+            return f->pMethods->xRead(f, b, amt, at) == SQLITE_OK ? amt : -1;
+        },
+        why);
+}
+
+// Moves a damaged file (or folder, or link) and its WAL to "<file>.damaged-<n>"; returns
+// the new name.
 fs::path moveAside(const fs::path& file, std::string* why) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         fs::path target = withSuffix(file, ".damaged-" + std::to_string(n));
-        if (fs::exists(target, ec)) continue;
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
         fs::rename(file, target, ec);
         if (ec) {
             setWhy(why, ec.message());
@@ -389,12 +513,70 @@ fs::path moveAside(const fs::path& file, std::string* why) {
     return {};
 }
 
+// Opens the lock file, or, where the folder cannot be written, the one already there for
+// reading (flock works on either); -1 with no lock at all only when nothing in the folder
+// can be written anyway.
+int openLock(const fs::path& lockPath, std::string* error) {
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (err != EROFS && err != EACCES && err != EPERM && err != ENOSPC && err != EDQUOT) {
+        setWhy(error, "cannot create lock file " + lockPath.string() + ": " + std::strerror(err));
+        return -2;
+    }
+    fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 ? fd : -1;
+}
+
+// The player-facing kind of a write failure.
+SaveStore::Failure failureOf(int rc, int sysErrno) {
+    if (sysErrno == ENOSPC || sysErrno == EDQUOT) return SaveStore::Failure::Full;
+    if (sysErrno == EROFS || sysErrno == EACCES || sysErrno == EPERM)
+        return SaveStore::Failure::ReadOnly;
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return SaveStore::Failure::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN:
+            return SaveStore::Failure::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveStore::Failure::Busy;
+        default:
+            return SaveStore::Failure::Other;
+    }
+}
+
+const char* failureText(SaveStore::Failure f) {
+    switch (f) {
+        case SaveStore::Failure::Full:
+            return "the disk is full";
+        case SaveStore::Failure::ReadOnly:
+            return "the file or its folder cannot be written";
+        case SaveStore::Failure::Busy:
+            return "another program holds the file";
+        case SaveStore::Failure::Other:
+            return "the file cannot be written";
+        case SaveStore::Failure::None:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
 
 SaveStore::SaveStore(fs::path file, Log& log, int lockFd)
     : path_(std::move(file)), log_(log), lockFd_(lockFd) {}
 
 SaveStore::~SaveStore() {
+    if (!held_.empty() || heldDeleteAll_) {
+        retryHeld();
+        if (failure_ != Failure::None)
+            log_.write("save store: " + std::to_string(held_.size()) + " values of " +
+                       path_.string() + " could not be stored (" + failureText(failure_) + ")");
+    }
     std::string why;
     if (!disconnect(&why)) log_.write("save store: " + why);
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the flock
@@ -408,6 +590,7 @@ bool SaveStore::disconnect(std::string* why) {
     if (select_) sqlite3_finalize(select_);
     if (exists_) sqlite3_finalize(exists_);
     select_ = exists_ = nullptr;
+    readOnly_ = false;
     if (!db_) return true;
     int rc = sqlite3_close(db_);
     db_ = nullptr;
@@ -418,17 +601,18 @@ bool SaveStore::disconnect(std::string* why) {
     return true;
 }
 
+fs::path SaveStore::backupPath(int n) const {
+    return withSuffix(path_, n <= 1 ? std::string(".bak") : ".bak-" + std::to_string(n));
+}
+
 std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::string* error) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-    fs::path lockPath = withSuffix(file, ".lock");
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        setWhy(error, "cannot create lock file " + lockPath.string() + ": " + std::strerror(errno));
-        return nullptr;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const fs::path lockPath = withSuffix(file, ".lock");
+    int fd = openLock(lockPath, error);
+    if (fd == -2) return nullptr;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         ::close(fd);
         setWhy(error, err == EWOULDBLOCK
@@ -437,44 +621,218 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& file, Log& log, std::
         return nullptr;
     }
     std::unique_ptr<SaveStore> s(new SaveStore(file, log, fd));
+    if (!s->openChecked(error)) return nullptr;
+    return s;
+}
 
-    std::string why;
-    if (fs::exists(file, ec) && !existingFileSound(file, &why)) {
+bool SaveStore::openChecked(std::string* error) {
+    std::string damage;
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            setWhy(error, "cannot look at " + path_.string() + ": " + std::strerror(errno));
+            return false;
+        }
+        // No save but a backup: the save was lost, this is no first start.
+        std::error_code ec;
+        for (int n = 1; n <= kBackupGenerations; ++n)
+            if (fs::exists(backupPath(n), ec)) return recover("the file is missing", false, error);
+        return connect(error);
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(path_.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ELOOP) {
+            setWhy(error, "cannot follow " + path_.string() + ": " + std::strerror(errno));
+            return false;
+        }
+        damage = "a link to nothing";
+    } else if (!S_ISREG(st.st_mode)) {
+        damage = "not a regular file";
+    } else if (st.st_size == 0) {
+        damage = "an empty file";
+    }
+    if (damage.empty()) {
+        Opened o = connectTo(true, &damage);
+        if (o == Opened::Ok) return true;
+        if (o == Opened::Failed) return connectReadOnly(damage, error);
+        // Closing must not fold a foreign WAL into the file we keep aside.
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        std::string ignored;
+        disconnect(&ignored);
+    }
+    return recover(damage, true, error);
+}
+
+bool SaveStore::recover(const std::string& damage, bool setAside, std::string* error) {
+    std::string line = "save file " + path_.string() + " is " + damage;
+    if (setAside) {
         std::string moveWhy;
-        fs::path aside = moveAside(file, &moveWhy);
+        fs::path aside = moveAside(path_, &moveWhy);
         if (aside.empty()) {
             std::string msg =
-                "save file is damaged (" + why + ") and cannot be moved aside: " + moveWhy;
+                "save file is damaged (" + damage + ") and cannot be moved aside: " + moveWhy;
             setWhy(error, msg);
-            log.write("save store: " + msg);
-            return nullptr;
+            log_.write("save store: " + msg);
+            return false;
         }
-        fs::path bak = withSuffix(file, ".bak");
-        std::string bakWhy = "no backup";
-        bool restored = false;
-        if (fs::exists(bak, ec) && validate(bak, &bakWhy)) {
-            Conn b;
-            if (openDb(bak, SQLITE_OPEN_READONLY, b) == SQLITE_OK)
-                restored = copyDatabase(b.db, file, &bakWhy);
-            else
-                bakWhy = "cannot open the backup";
+        line += "; moved to " + aside.filename().string();
+    }
+    // The newest generation that is whole wins; one that is damaged is moved aside too, so
+    // the new save's backups can never overwrite it.
+    std::string tried;
+    std::error_code ec;
+    for (int n = 1; n <= kBackupGenerations && recovery_ == Recovery::None; ++n) {
+        const fs::path bak = backupPath(n);
+        if (!fs::exists(bak, ec)) continue;
+        std::string why;
+        bool environmental = false;
+        if (checkCandidate(bak, &why, &environmental) && copyFileDurably(bak, path_, &why)) {
+            recovery_ = Recovery::Restored;
+            line += " and restored from backup " + bak.filename().string();
+            break;
         }
-        if (restored) {
-            log.write("save file was damaged (" + why + "); moved to " + aside.string() +
-                      " and restored from backup");
-            s->notice_ = "Your save was damaged and has been restored from its backup.";
-        } else {
-            log.write("save file was damaged (" + why + "); moved to " + aside.string() +
-                      "; backup not usable (" + bakWhy + "), starting a new empty save");
-            s->notice_ =
-                "Your save was damaged and no backup could be read, so a new game "
-                "has started. The damaged file was kept as " +
-                aside.filename().string() + ".";
+        tried += (tried.empty() ? "" : "; ") + bak.filename().string() + ": " + why;
+        if (!environmental) {
+            std::string ignored;
+            moveAside(bak, &ignored);
         }
     }
+    if (recovery_ == Recovery::None) {
+        recovery_ = Recovery::NewGame;
+        line += tried.empty() ? "; no backup, starting a new empty save"
+                              : "; no backup usable (" + tried + "), starting a new empty save";
+    }
+    log_.write(line);
+    return connect(error);
+}
 
-    if (!s->connect(error)) return nullptr;
-    return s;
+SaveStore::Opened SaveStore::connectTo(bool checkContent, std::string* why) {
+    Conn c;
+    int rc = openDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c);
+    auto failed = [&](const std::string& what, int code) {
+        setWhy(why, what + ": " + dbError(db_ ? db_ : c.db, code));
+        noteFailure(code, "");
+        return isDamageCode(code) ? Opened::Damaged : Opened::Failed;
+    };
+    if (rc != SQLITE_OK) return failed("cannot open " + path_.string(), rc);
+    db_ = c.db;
+    c.db = nullptr;
+    sqlite3_busy_timeout(db_, 2000);
+    if (checkContent) {
+        std::string checkWhy;
+        rc = quickCheck(db_, &checkWhy);
+        if (rc != SQLITE_OK) {
+            setWhy(why, checkWhy);
+            if (isDamageCode(rc)) return Opened::Damaged;
+            noteFailure(rc, "");
+            return Opened::Failed;
+        }
+        int code = 0;
+        if (schemaState(db_, &checkWhy, &code) != 1) {
+            setWhy(why, checkWhy);
+            if (code == 0 || isDamageCode(code)) return Opened::Damaged;
+            noteFailure(code, "");
+            return Opened::Failed;
+        }
+    }
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly_) {
+        Stmt jm;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &jm.s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(jm.s);
+        if (rc != SQLITE_ROW) return failed("cannot set WAL journal on " + path_.string(), rc);
+        const unsigned char* mode = sqlite3_column_text(jm.s, 0);
+        if (!mode || std::strcmp(reinterpret_cast<const char*>(mode), "wal") != 0) {
+            setWhy(why, "WAL journal not available on " + path_.string());
+            return Opened::Failed;
+        }
+        std::string execWhy;
+        if (!exec("PRAGMA synchronous=NORMAL", &execWhy) || !exec(kCreateTable, &execWhy)) {
+            rc = sqlite3_extended_errcode(db_);
+            return failed("cannot prepare " + path_.string(), rc);
+        }
+    }
+    for (int t = 0; t < 3; ++t) {
+        rc = sqlite3_prepare_v3(db_, kUpsert[t], -1, SQLITE_PREPARE_PERSISTENT, &upsert_[t],
+                                nullptr);
+        if (rc != SQLITE_OK) return failed("cannot prepare store statement", rc);
+    }
+    rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
+                                SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+    if (rc != SQLITE_OK) return failed("cannot prepare load statement", rc);
+    // Play must not stall long on a file another program holds: the store is held instead.
+    sqlite3_busy_timeout(db_, 250);
+    if (readOnly_) noteFailure(SQLITE_READONLY, "the file is read-only");
+    return Opened::Ok;
+}
+
+bool SaveStore::connect(std::string* error) {
+    std::string why;
+    Opened o = connectTo(false, &why);
+    if (o == Opened::Ok) return true;
+    std::string ignored;
+    disconnect(&ignored);
+    if (o == Opened::Failed && fs::exists(path_)) return connectReadOnly(why, error);
+    setWhy(error,
+           why + " (" + failureText(failure_ == Failure::None ? Failure::Other : failure_) + ")");
+    return false;
+}
+
+bool SaveStore::connectReadOnly(const std::string& trouble, std::string* error) {
+    std::string ignored;
+    disconnect(&ignored);
+    // Without a WAL the file alone is the save, and it can be read without touching the
+    // folder (no lock or index file can be made on a full or read-only disk).
+    std::error_code ec;
+    const bool walLeft = fs::exists(withSuffix(path_, "-wal"), ec) &&
+                         fs::file_size(withSuffix(path_, "-wal"), ec) > 0;
+    std::string uri = "file:" + path_.string() + (walLeft ? "" : "?immutable=1");
+    Conn c;
+    int rc = sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::string why;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(c.db, 1);
+        rc = quickCheck(c.db, &why);
+    } else {
+        why = dbError(c.db, rc);
+    }
+    if (rc == SQLITE_OK && schemaState(c.db, &why) != 1) rc = SQLITE_CORRUPT;
+    if (rc == SQLITE_OK) {
+        db_ = c.db;
+        c.db = nullptr;
+        rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
+                                SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
+                                    SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        disconnect(&ignored);
+        setWhy(error, "cannot use " + path_.string() + ": " + trouble + " (" +
+                          failureText(failure_ == Failure::None ? Failure::Other : failure_) +
+                          "; nothing was changed: make room or give write access and start "
+                          "again)");
+        return false;
+    }
+    readOnly_ = true;
+    if (failure_ == Failure::None) failure_ = Failure::Other;
+    log_.write("save store: " + path_.string() + " opened read-only: " + trouble +
+               "; stores are held until the file can be written");
+    return true;
+}
+
+void SaveStore::noteFailure(int rc, const std::string& what) {
+    const int sys = db_ ? sqlite3_system_errno(db_) : 0;
+    const Failure f = failureOf(rc, (rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN ||
+                                            (rc & 0xff) == SQLITE_FULL
+                                        ? sys
+                                        : 0);
+    if (failure_ == Failure::None && !what.empty())
+        log_.write("save store: stores to " + path_.string() + " are held in memory: " + what +
+                   " (" + failureText(f) + ")");
+    failure_ = f;
 }
 
 bool SaveStore::exec(const char* sql, std::string* why) {
@@ -488,53 +846,26 @@ bool SaveStore::exec(const char* sql, std::string* why) {
     return true;
 }
 
-bool SaveStore::connect(std::string* error) {
-    Conn c;
-    int rc = openDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c);
-    if (rc != SQLITE_OK) {
-        setWhy(error, "cannot open " + path_.string() + ": " + dbError(c.db, rc));
-        return false;
-    }
-    db_ = c.db;
-    c.db = nullptr;
-
-    Stmt jm;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &jm.s, nullptr);
-    if (rc != SQLITE_OK || (rc = sqlite3_step(jm.s)) != SQLITE_ROW) {
-        setWhy(error, "cannot set WAL journal on " + path_.string() + ": " + dbError(db_, rc));
-        return false;
-    }
-    const unsigned char* mode = sqlite3_column_text(jm.s, 0);
-    if (!mode || std::strcmp(reinterpret_cast<const char*>(mode), "wal") != 0) {
-        setWhy(error, "WAL journal not available on " + path_.string());
-        return false;
-    }
-    std::string why;
-    if (!exec("PRAGMA synchronous=NORMAL", &why) || !exec(kCreateTable, &why)) {
-        setWhy(error, "cannot prepare " + path_.string() + ": " + why);
-        return false;
-    }
-    for (int t = 0; t < 3; ++t) {
-        rc = sqlite3_prepare_v3(db_, kUpsert[t], -1, SQLITE_PREPARE_PERSISTENT, &upsert_[t],
-                                nullptr);
-        if (rc != SQLITE_OK) {
-            setWhy(error, "cannot prepare store statement: " + dbError(db_, rc));
-            return false;
-        }
-    }
-    rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
-                            SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
-                                SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
-    if (rc != SQLITE_OK) {
-        setWhy(error, "cannot prepare load statement: " + dbError(db_, rc));
-        return false;
-    }
-    return true;
+const SaveStore::Held* SaveStore::heldValue(const std::string& key) const {
+    for (auto it = actionLog_.rbegin(); it != actionLog_.rend(); ++it)
+        if (it->first == key) return &it->second;
+    auto it = held_.find(key);
+    return it == held_.end() ? nullptr : &it->second;
 }
 
-void SaveStore::store(sqlite3_stmt* stmt, const std::string& key, const std::string& value) {
+void SaveStore::hold(const std::string& key, Type type, std::string value) {
+    held_[key] = Held{type, std::move(value)};
+}
+
+void SaveStore::store(Type type, const std::string& key, std::string value) {
+    if (depth_ > 0) actionLog_.push_back({key, Held{type, value}});
+    // While the file cannot be written, or the action could not start, nothing is tried
+    // store by store: the whole lot waits for the next retry.
+    if (failure_ != Failure::None || (depth_ > 0 && (!actionOpen_ || actionFailed_))) {
+        if (depth_ == 0) hold(key, type, std::move(value));
+        return;
+    }
+    sqlite3_stmt* stmt = upsert_[static_cast<int>(type)];
     int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK)
         rc =
@@ -542,11 +873,17 @@ void SaveStore::store(sqlite3_stmt* stmt, const std::string& key, const std::str
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     int resetRc = sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE || resetRc != SQLITE_OK) {
-        actionFailed_ = true;
-        log_.write("save store: could not store key \"" + key +
-                   "\": " + dbError(db_, rc != SQLITE_DONE ? rc : resetRc));
+    if (rc == SQLITE_DONE && resetRc == SQLITE_OK) {
+        if (depth_ == 0) ++changes_;
+        return;
     }
+    const int code = rc != SQLITE_DONE ? rc : resetRc;
+    log_.write("save store: could not store key \"" + key + "\": " + dbError(db_, code));
+    noteFailure(code, "a store failed");
+    if (depth_ > 0)
+        actionFailed_ = true;
+    else
+        hold(key, type, std::move(value));
 }
 
 SaveStore::Transaction::Transaction(SaveStore& store)
@@ -561,52 +898,131 @@ SaveStore::Transaction::~Transaction() {
 void SaveStore::beginAction() {
     if (depth_++ > 0) return;
     actionFailed_ = false;
+    actionLog_.clear();
+    actionOpen_ = false;
+    if (failure_ != Failure::None) return;  // held as a whole
     std::string why;
     actionOpen_ = exec("BEGIN IMMEDIATE", &why);
-    if (!actionOpen_) log_.write("save store: could not start an action: " + why);
+    if (!actionOpen_) {
+        log_.write("save store: could not start an action: " + why);
+        noteFailure(sqlite3_extended_errcode(db_), "an action could not start");
+    }
 }
 
 void SaveStore::endAction(bool unwinding) {
-    if (--depth_ > 0 || !actionOpen_) return;
-    actionOpen_ = false;
+    if (--depth_ > 0) return;
+    std::vector<std::pair<std::string, Held>> stores;
+    stores.swap(actionLog_);
+    bool stored = false;
+    if (actionOpen_) {
+        actionOpen_ = false;
+        std::string why;
+        bool commit = !unwinding && !actionFailed_;
+        if (commit && exec("COMMIT", &why)) {
+            ++changes_;
+            stored = true;
+        } else {
+            if (commit) {
+                log_.write("save store: could not commit an action: " + why);
+                noteFailure(sqlite3_extended_errcode(db_), "an action could not commit");
+            }
+            // SQLite may already have rolled back by itself after an I/O or full-disk error.
+            if (!sqlite3_get_autocommit(db_) && !exec("ROLLBACK", &why))
+                log_.write("save store: could not roll back: " + why);
+        }
+    }
+    if (stored) return;
+    if (unwinding) {
+        log_.write("save store: an action was rolled back; none of its values were stored");
+        return;
+    }
+    // The action happened in the game: its values wait, whole, for the next retry.
+    for (auto& [key, v] : stores) hold(key, v.type, std::move(v.value));
+}
+
+bool SaveStore::retryHeld() {
+    if (failure_ == Failure::None) return true;
+    if (depth_ > 0) return false;
     std::string why;
-    bool commit = !unwinding && !actionFailed_;
-    if (commit && exec("COMMIT", &why)) return;
-    if (commit) log_.write("save store: could not commit an action: " + why);
-    // SQLite may already have rolled back by itself after an I/O or full-disk error.
-    if (!sqlite3_get_autocommit(db_) && !exec("ROLLBACK", &why))
-        log_.write("save store: could not roll back: " + why);
-    log_.write("save store: an action was rolled back; none of its values were stored");
+    if (readOnly_ || !db_) {
+        disconnect(&why);
+        if (connectTo(false, &why) != Opened::Ok || readOnly_) {
+            std::string ignored;
+            disconnect(&ignored);
+            if (!connectReadOnly(why, &ignored)) log_.write("save store: " + ignored);
+            return false;
+        }
+    }
+    bool ok = exec("BEGIN IMMEDIATE", &why);
+    if (ok && heldDeleteAll_) ok = exec("DELETE FROM kv", &why);
+    for (auto it = held_.begin(); ok && it != held_.end(); ++it) {
+        sqlite3_stmt* stmt = upsert_[static_cast<int>(it->second.type)];
+        const std::string& v = it->second.value;
+        sqlite3_bind_text(stmt, 1, it->first.data(), static_cast<int>(it->first.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (ok) ok = exec("COMMIT", &why);
+    if (!ok) {
+        noteFailure(sqlite3_extended_errcode(db_), "");
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", &why);
+        return false;
+    }
+    log_.write("save store: " + path_.string() + " can be written again; " +
+               std::to_string(held_.size()) + " held values stored");
+    held_.clear();
+    heldDeleteAll_ = false;
+    failure_ = Failure::None;
+    ++changes_;
+    return true;
+}
+
+void SaveStore::maybeRetry(double nowSeconds) {
+    if (failure_ == Failure::None) return;
+    constexpr double kRetrySeconds = 2.0;
+    if (lastRetry_ && nowSeconds - *lastRetry_ < kRetrySeconds && nowSeconds >= *lastRetry_) return;
+    lastRetry_ = nowSeconds;
+    retryHeld();
 }
 
 void SaveStore::setInt(const std::string& key, int32_t v) {
-    store(upsert_[0], key, std::to_string(v));
+    store(Type::Int, key, std::to_string(v));
 }
 
 void SaveStore::setFloat(const std::string& key, float v) {
     // Shortest text that reads back as the same float, e.g. "0.3".
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
-    store(upsert_[1], key, std::string(buf, res.ptr));
+    store(Type::Float, key, std::string(buf, res.ptr));
 }
 
 void SaveStore::setString(const std::string& key, const std::string& v) {
-    store(upsert_[2], key, v);
+    store(Type::Text, key, v);
 }
 
 std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
-    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_step(select_);
     int storedType = -1;
     std::string value;
-    if (rc == SQLITE_ROW) {
-        storedType = sqlite3_column_int(select_, 0);
-        const unsigned char* t = sqlite3_column_text(select_, 1);
-        value.assign(t ? reinterpret_cast<const char*>(t) : "",
-                     static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
+    int rc = SQLITE_DONE;
+    if (const Held* h = heldValue(key)) {
+        storedType = static_cast<int>(h->type);
+        value = h->value;
+        rc = SQLITE_ROW;
+    } else if (!heldDeleteAll_ && select_) {
+        rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+        if (rc == SQLITE_ROW) {
+            storedType = sqlite3_column_int(select_, 0);
+            const unsigned char* t = sqlite3_column_text(select_, 1);
+            value.assign(t ? reinterpret_cast<const char*>(t) : "",
+                         static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
+        }
+        sqlite3_reset(select_);
+        sqlite3_clear_bindings(select_);
     }
-    sqlite3_reset(select_);
-    sqlite3_clear_bindings(select_);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
         log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc) +
@@ -653,6 +1069,8 @@ std::string SaveStore::getString(const std::string& key) {
 }
 
 std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
+    if (const Held* h = heldValue(key)) return h->type;
+    if (heldDeleteAll_ || !select_) return std::nullopt;
     int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_);
     int t = rc == SQLITE_ROW ? sqlite3_column_int(select_, 0) : -1;
@@ -665,6 +1083,8 @@ std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
 }
 
 bool SaveStore::exists(const std::string& key) {
+    if (heldValue(key)) return true;
+    if (heldDeleteAll_ || !exists_) return false;
     int rc = sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_step(exists_);
     sqlite3_reset(exists_);
@@ -675,28 +1095,45 @@ bool SaveStore::exists(const std::string& key) {
 }
 
 std::vector<std::string> SaveStore::keys() {
-    std::vector<std::string> out;
-    Stmt st;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key FROM kv ORDER BY key", -1, &st.s, nullptr);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st.s, 0);
-            out.emplace_back(t ? reinterpret_cast<const char*>(t) : "",
-                             static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+    std::set<std::string> out;
+    if (db_ && !heldDeleteAll_) {
+        Stmt st;
+        int rc = sqlite3_prepare_v2(db_, "SELECT key FROM kv ORDER BY key", -1, &st.s, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+                const unsigned char* t = sqlite3_column_text(st.s, 0);
+                out.emplace(t ? reinterpret_cast<const char*>(t) : "",
+                            static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+            }
         }
+        if (rc != SQLITE_DONE) log_.write("save store: could not list keys: " + dbError(db_, rc));
     }
-    if (rc != SQLITE_DONE) log_.write("save store: could not list keys: " + dbError(db_, rc));
-    return out;
+    for (const auto& [key, v] : held_) out.insert(key);
+    for (const auto& [key, v] : actionLog_) out.insert(key);
+    return {out.begin(), out.end()};
 }
 
 void SaveStore::deleteAll() {
     std::string why;
-    if (!exec("DELETE FROM kv", &why)) log_.write("save store: could not delete the save: " + why);
-    fs::path bak = withSuffix(path_, ".bak");
+    held_.clear();
+    if (failure_ != Failure::None || depth_ > 0 || !exec("DELETE FROM kv", &why)) {
+        if (!why.empty()) {
+            log_.write("save store: could not delete the save: " + why);
+            noteFailure(sqlite3_extended_errcode(db_), "the save could not be deleted");
+        }
+        // Held like any store: the next retry deletes first.
+        heldDeleteAll_ = true;
+        if (failure_ == Failure::None) failure_ = Failure::Other;
+    } else {
+        ++changes_;
+    }
     std::error_code ec;
-    fs::remove(bak, ec);
-    removeSideFiles(bak);
+    for (int n = 1; n <= kBackupGenerations; ++n) {
+        fs::remove(backupPath(n), ec);
+        removeSideFiles(backupPath(n));
+    }
     lastBackup_.reset();
+    backedUp_ = false;
 }
 
 namespace {
@@ -811,22 +1248,56 @@ bool SaveStore::replaceWith(const std::vector<Seed>& values, std::string* why) {
         return fail(reason);
     }
     // The rolling backup follows the new save; the old one stays as "before-reset".
+    held_.clear();
+    heldDeleteAll_ = false;
+    failure_ = readOnly_ ? failure_ : Failure::None;
+    ++changes_;
     lastBackup_.reset();
     backupNow();
     return true;
 }
 
 bool SaveStore::backupNow() {
+    // No copy of a file that is behind what the game holds.
+    if (failure_ != Failure::None || depth_ > 0 || !db_) return false;
+    std::error_code ec;
+    // Nothing stored since the newest copy was made (in this session, or, for a session
+    // that changed nothing, the last one).
+    if (backedUp_ ? changes_ == backedUpAt_ : changes_ == 0 && fs::exists(backupPath(1), ec))
+        return true;
+    if (!backedUp_ && fs::exists(backupPath(1), ec)) {
+        // The first backup of a session keeps the older sessions' copies as generations.
+        for (int n = kBackupGenerations; n > 1; --n) {
+            if (!fs::exists(backupPath(n - 1), ec)) continue;
+            fs::rename(backupPath(n - 1), backupPath(n), ec);
+            if (ec)
+                log_.write("save store: cannot keep " + backupPath(n - 1).string() + " as " +
+                           backupPath(n).string() + ": " + ec.message());
+        }
+    }
     std::string why;
-    if (!copyDatabase(db_, withSuffix(path_, ".bak"), &why)) {
+    // With the WAL folded in, the file alone is the whole save (no one else writes it: the
+    // lock), and a plain copy costs far less than a second connection.
+    int frames = -1, done = -1;
+    int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &done);
+    bool ok = rc == SQLITE_OK && frames == 0 ? copyOpenFile(db_, backupPath(1), &why)
+                                             : copyDatabase(db_, backupPath(1), &why);
+    if (!ok) {
         log_.write("save store: backup of " + path_.string() + " failed: " + why);
         return false;
     }
+    backedUp_ = true;
+    backedUpAt_ = changes_;
     return true;
 }
 
 void SaveStore::maybeBackup(double nowSeconds) {
-    if (lastBackup_ && nowSeconds - *lastBackup_ < kBackupIntervalSeconds) return;
+    if (!lastBackup_) {
+        // A start has nothing new to copy yet: the last session's backup holds this save.
+        lastBackup_ = nowSeconds;
+        return;
+    }
+    if (nowSeconds - *lastBackup_ < kBackupIntervalSeconds) return;
     // A failed backup waits for the next interval too, so it cannot flood the log.
     lastBackup_ = nowSeconds;
     backupNow();
@@ -842,31 +1313,8 @@ bool SaveStore::exportTo(const fs::path& dest) {
 }
 
 bool SaveStore::validate(const fs::path& candidate, std::string* why) {
-    std::error_code ec;
-    if (!fs::is_regular_file(candidate, ec)) {
-        setWhy(why, fs::exists(candidate, ec) ? "not a regular file: " + candidate.string()
-                                              : "no such file: " + candidate.string());
-        return false;
-    }
-    Conn c;
-    int rc = openDb(candidate, SQLITE_OPEN_READONLY, c);
-    if (rc != SQLITE_OK) {
-        setWhy(why, "cannot open: " + dbError(c.db, rc));
-        return false;
-    }
-    // A crafted file can make any query run without end; every check shares one deadline.
-    auto deadline = std::chrono::steady_clock::now() + kValidateTime;
-    sqlite3_progress_handler(
-        c.db, 1000,
-        [](void* d) -> int {
-            return std::chrono::steady_clock::now() >
-                   *static_cast<std::chrono::steady_clock::time_point*>(d);
-        },
-        &deadline);
-    if (!quickCheck(c.db, why)) return false;
-    if (!onlyTheStoreTable(c.db, why)) return false;
-    if (schemaState(c.db, why) != 1) return false;
-    return valuesUsable(c.db, why);
+    bool environmental = false;
+    return checkCandidate(candidate, why, &environmental);
 }
 
 bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {
@@ -910,6 +1358,12 @@ bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {
     if (!ok) {
         setWhy(why, reason);
         log_.write("save store: import of " + candidate.string() + " failed: " + reason);
+    }
+    if (ok) {
+        // The import replaced whatever was held.
+        held_.clear();
+        heldDeleteAll_ = false;
+        ++changes_;
     }
     return ok;
 }

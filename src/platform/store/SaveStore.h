@@ -4,6 +4,7 @@
 // second file.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,13 @@ class SaveStore {
 public:
     enum class Type { Int, Float, Text };
 
-    // Opens, creating if needed. A damaged file is moved aside and the backup restored
-    // (or a new empty store started), with one log line. Fails, with *error set and
-    // nullptr returned, when another process holds the file or no usable store can be
-    // made.
+    // Opens, creating if needed. A file that is not a save (empty, not SQLite, no store
+    // table, damaged pages, a folder, a link to nothing) is moved aside and the newest good
+    // backup generation restored, or a new empty store started when none is good; a missing
+    // file with a backup beside it is restored too. Trouble that is not damage (full disk,
+    // read-only file or folder, no permission, locked) never moves anything: a readable save
+    // opens read-only and its stores are held (see failure()). Fails, with *error set and
+    // nullptr returned, when another process holds the file or no usable store can be made.
     static std::unique_ptr<SaveStore> open(const std::filesystem::path& file, Log& log,
                                            std::string* error = nullptr);
     ~SaveStore();
@@ -33,8 +37,19 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The log this store reports to, for the game's own checks of stored values.
     Log& log() { return log_; }
-    // What the player should be told about a repair made at open ("" when none).
-    const std::string& recoveryNotice() const { return notice_; }
+    // What open had to do with a damaged or missing file.
+    enum class Recovery { None, Restored, NewGame };
+    Recovery recovery() const { return recovery_; }
+
+    // Why stores are not reaching the file right now. While it is not None every stored
+    // value is held in memory (reads see it) and written by the next successful retry.
+    enum class Failure { None, Full, ReadOnly, Busy, Other };
+    Failure failure() const { return failure_; }
+    size_t heldCount() const { return held_.size(); }
+    // Writes every held value in one commit; true when nothing is held any more.
+    bool retryHeld();
+    // retryHeld at most every few seconds of nowSeconds.
+    void maybeRetry(double nowSeconds);
 
     // Groups the stores of one player action into one commit: nothing of it is durable
     // until the outermost scope ends, and a kill before then keeps none of it. Scopes
@@ -67,7 +82,7 @@ public:
     std::optional<Type> typeOf(const std::string& key);
     std::vector<std::string> keys();  // sorted
 
-    // Removes every key and the backup; the file stays open for the fresh save.
+    // Removes every key and every backup; the file stays open for the fresh save.
     void deleteAll();
 
     // One value of a whole new save, in the store's own text form.
@@ -87,10 +102,16 @@ public:
     // as "<file>.before-reset". A kill at any moment leaves either the old save or the new
     // one, never neither. Refused inside a transaction. On failure the old save stays.
     bool replaceWith(const std::vector<Seed>& values, std::string* why = nullptr);
-    // Consistent copy into "<file>.bak", never left half written.
+    // Consistent copy into "<file>.bak", never left half written, when the save changed
+    // since this session's last backup. The first backup of a session first moves the
+    // older generations on ("<file>.bak" to "<file>.bak-2" to "<file>.bak-3"), so a bad
+    // copy can never take the previous sessions' ones with it.
     bool backupNow();
-    // Backs up on the first call and then at most every 180 s of nowSeconds.
+    // Backs up at most every 180 s of nowSeconds; the first call only starts the count.
     void maybeBackup(double nowSeconds);
+    // Backup generation n (1 is the newest).
+    std::filesystem::path backupPath(int n) const;
+    static constexpr int kBackupGenerations = 3;
     // Consistent single-file copy, for cloud upload.
     bool exportTo(const std::filesystem::path& dest);
     // Opens read-only, checks integrity and schema.
@@ -100,11 +121,28 @@ public:
     bool importFrom(const std::filesystem::path& candidate, std::string* why = nullptr);
 
 private:
+    enum class Opened { Ok, Damaged, Failed };
+    // A held value: its type and its text.
+    struct Held {
+        Type type;
+        std::string value;
+    };
+
     SaveStore(std::filesystem::path file, Log& log, int lockFd);
+    bool openChecked(std::string* error);
+    // Opens path_ read-write; with checkContent, first checks that it is a whole save.
+    Opened connectTo(bool checkContent, std::string* why);
     bool connect(std::string* error);
+    // The save cannot be written: open it for reading and hold every store.
+    bool connectReadOnly(const std::string& trouble, std::string* error);
+    // Moves the damaged file aside (when there is one) and restores the newest good backup.
+    bool recover(const std::string& damage, bool setAside, std::string* error);
+    void noteFailure(int rc, const std::string& what);
+    const Held* heldValue(const std::string& key) const;
+    void hold(const std::string& key, Type type, std::string value);
     // Finalizes the statements and closes the connection (checkpointing the WAL).
     bool disconnect(std::string* why);
-    void store(sqlite3_stmt* stmt, const std::string& key, const std::string& value);
+    void store(Type type, const std::string& key, std::string value);
     // Value text of key if stored as `want`; logs a mismatch.
     std::optional<std::string> load(const std::string& key, Type want);
     bool exec(const char* sql, std::string* why = nullptr);
@@ -119,7 +157,19 @@ private:
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* exists_ = nullptr;
     std::optional<double> lastBackup_;
-    std::string notice_;
+    std::optional<double> lastRetry_;
+    Recovery recovery_ = Recovery::None;
+    Failure failure_ = Failure::None;
+    bool readOnly_ = false;  // the connection cannot write; reconnect before a retry
+    // Stores that did not reach the file, newest value per key, and whether the whole
+    // save was deleted before them.
+    std::map<std::string, Held> held_;
+    bool heldDeleteAll_ = false;
+    // Every store of the open action, in order: held if the action cannot commit.
+    std::vector<std::pair<std::string, Held>> actionLog_;
+    uint64_t changes_ = 0;     // commits that reached the file
+    uint64_t backedUpAt_ = 0;  // changes_ at this session's last backup
+    bool backedUp_ = false;    // a backup was made in this session
     int depth_ = 0;
     bool actionFailed_ = false;
     bool actionOpen_ = false;  // BEGIN succeeded for the outermost scope
