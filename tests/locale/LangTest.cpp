@@ -70,6 +70,9 @@ TEST_F(LangGame, FirstUseFollowsTheDeviceLanguageWithTurkishForEveryOther) {
                           {"es", 4, "Menú"}, {"de", 3, "Menü"}, {"fr", 3, "Menü"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
+        // The last game ends before its folder goes: a save missing beside its backup is
+        // restored, not a first use.
+        host.reset();
         fs::remove_all(dir);
         fs::create_directories(dir);
         start(c.device);
