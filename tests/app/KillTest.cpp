@@ -384,7 +384,14 @@ TEST_F(KillTest, EveryKillLeavesTheSaveOfALineBoundary) {
     ASSERT_GT(targets.size(), 50u);
 
     const char* env = std::getenv("QM_KILLS");
-    const int kills = env ? std::atoi(env) : 40;
+    // A sanitizer build runs each game several times slower: fewer kills keep it in the
+    // test's time limit (QM_KILLS still sets any number).
+#if defined(__SANITIZE_ADDRESS__)
+    const int defaultKills = 20;
+#else
+    const int defaultKills = 40;
+#endif
+    const int kills = env ? std::atoi(env) : defaultKills;
     std::mt19937 rng(env ? 2026u : 7u);
     int torn = 0, restarted = 0, hitInside = 0;
     for (int k = 0; k < kills; ++k) {
