@@ -80,14 +80,15 @@ const std::map<std::string, Arity>& commands() {
         {"scroll", {3, 3}},  {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
         {"dump", {0, 1}},    {"actions", {0, 0}}, {"set", {2, 2}},    {"press", {1, 1}},
         {"release", {1, 1}}, {"lint", {0, 1}},    {"seed", {1, 1}},   {"back", {0, 0}},
-        {"export", {1, 1}},  {"import", {1, 1}},
+        {"export", {1, 1}},  {"import", {1, 1}},  {"touch", {1, 1}},  {"repeat", {2, 2}},
+        {"restart", {0, 0}},
     };
     return c;
 }
 
 }  // namespace
 
-Runner::Runner(GameHost& host, std::ostream& out, int fps) : host_(host), out_(out), fps_(fps) {}
+Runner::Runner(GameHost& host, std::ostream& out, int fps) : host_(&host), out_(out), fps_(fps) {}
 
 bool Runner::parse(const std::string& raw, int number, Line& out, std::string& why) const {
     std::string text = trim(raw);
@@ -128,6 +129,18 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
         double min = cmd == "fps" ? 1 : cmd == "away" ? -max : 0;
         if (d < min || d > max || (cmd == "seed" && d != std::floor(d))) {
             why = cmd + ": " + out.args[0] + " is out of range";
+            return false;
+        }
+    }
+    if (cmd == "repeat") {
+        if (!number_at(0) || d < 1 || d > 100000 || d != std::floor(d)) {
+            if (why.empty()) why = "repeat: " + out.args[0] + " is not a count";
+            return false;
+        }
+        Line inner;
+        if (!parse(out.args[1], number, inner, why)) return false;
+        if (inner.cmd == "repeat" || inner.cmd == "quit") {
+            why = "repeat: " + inner.cmd + " cannot be repeated";
             return false;
         }
     }
@@ -226,7 +239,7 @@ int Runner::runStream(std::istream& in) {
 
 void Runner::frames(long n) {
     float dt = 1.0f / static_cast<float>(fps_);
-    for (long i = 0; i < n; ++i) host_.frame(dt);
+    for (long i = 0; i < n; ++i) host_->frame(dt);
 }
 
 void Runner::runSeconds(double s) {
@@ -234,7 +247,7 @@ void Runner::runSeconds(double s) {
 }
 
 GameObject* Runner::resolve(const std::string& target, bool visibleOnly) {
-    Engine& e = host_.engine();
+    Engine& e = host_->engine();
     if (!target.empty() && target[0] == '@') {
         std::string action = target.substr(1);
         long index = 0;
@@ -264,15 +277,15 @@ GameObject* Runner::resolve(const std::string& target, bool visibleOnly) {
 }
 
 std::optional<std::string> Runner::evaluate(const std::string& expr) {
-    Engine& e = host_.engine();
+    Engine& e = host_->engine();
     if (expr == "scene") return e.activeScene();
     if (expr == "played") {
-        if (!host_.recorder()) return std::nullopt;
-        return host_.recorder()->lastClip();
+        if (!host_->recorder()) return std::nullopt;
+        return host_->recorder()->lastClip();
     }
     if (expr.rfind("key:", 0) == 0) {
         std::string key = expr.substr(4);
-        SaveStore& s = host_.save();
+        SaveStore& s = host_->save();
         auto type = s.typeOf(key);
         if (!type) return std::nullopt;
         switch (*type) {
@@ -341,8 +354,8 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
 std::optional<std::vector<LayoutFinding>> Runner::lint(GameObject* under) {
     if (!metrics_ || !metrics_->ready()) return std::nullopt;
     LayoutCheckOptions o;
-    o.textScale = host_.engine().display().textScale;
-    auto found = LayoutCheck::run(host_.engine(), *metrics_, o);
+    o.textScale = host_->engine().display().textScale;
+    auto found = LayoutCheck::run(host_->engine(), *metrics_, o);
     if (!under) return found;
     // Findings that concern something inside `under`, on either side.
     auto inside = [under](GameObject* g) {
@@ -386,7 +399,7 @@ bool Runner::setValue(const std::string& expr, const std::string& value, std::st
             forced = key.substr(c + 1);
             key = key.substr(0, c);
         }
-        SaveStore& s = host_.save();
+        SaveStore& s = host_->save();
         auto type = s.typeOf(key);
         std::string kind = forced;
         if (kind.empty()) {
@@ -464,11 +477,11 @@ void Runner::dump(GameObject* root) {
         walk(*root, 0);
         return;
     }
-    for (auto& r : host_.engine().roots()) walk(*r, 0);
+    for (auto& r : host_->engine().roots()) walk(*r, 0);
 }
 
 void Runner::actions() {
-    host_.engine().forEach([&](GameObject& o) {
+    host_->engine().forEach([&](GameObject& o) {
         if (!o.activeInHierarchy() || o.pendingDestroy()) return;
         auto* b = o.getComponent<Button>();
         if (!b) return;
@@ -495,18 +508,18 @@ bool Runner::execute(const Line& l) {
     else if (c == "fps")
         fps_ = static_cast<int>(num(0));
     else if (c == "seed")
-        host_.engine().random().reseed(static_cast<uint64_t>(num(0)));
+        host_->engine().random().reseed(static_cast<uint64_t>(num(0)));
     else if (c == "away") {
-        if (auto* sim = host_.simulatedClock())
+        if (auto* sim = host_->simulatedClock())
             sim->advance(num(0));
         else
             notice("away needs the simulated clock");
     } else if (c == "pause")
-        host_.pause();
+        host_->pause();
     else if (c == "resume")
-        host_.resume();
+        host_->resume();
     else if (c == "quit") {
-        host_.quit();
+        host_->quit();
         return false;
     } else if (c == "tap" || c == "hold") {
         GameObject* t = resolve(a[0]);
@@ -526,6 +539,37 @@ bool Runner::execute(const Line& l) {
             runSeconds(num(1));
         UiInput::release(*control, true);
         frames(1);
+    } else if (c == "touch") {
+        // A finger on the middle of the target: the press goes to whatever is topmost
+        // there, as on the phone, so a layer over the target takes it instead.
+        GameObject* t = resolve(a[0]);
+        if (!t || !t->activeInHierarchy()) {
+            notice(a[0] + " is not visible; not touched");
+            return true;
+        }
+        Vec2 p = t->hitRect().center();
+        GameObject* under = host_->engine().hitTest(p);
+        if (!UiInput::controlOf(under))
+            notice(a[0] + ": the press lands on " + (under ? under->path() : "nothing") +
+                   ", not on a control");
+        host_->engine().queuePointer({Engine::PointerKind::Down, p});
+        frames(1);
+        host_->engine().queuePointer({Engine::PointerKind::Up, p});
+        frames(1);
+    } else if (c == "restart") {
+        GameHost* next = restart_ ? restart_() : nullptr;
+        if (!next) {
+            fail("restart: the game could not start again");
+            return false;
+        }
+        host_ = next;
+    } else if (c == "repeat") {
+        Line inner;
+        std::string why;
+        parse(a[1], l.number, inner, why);
+        long n = std::lround(num(0));
+        for (long i = 0; i < n; ++i)
+            if (!execute(inner)) return false;
     } else if (c == "press" || c == "release") {
         // The two halves of a tap, each without frames, so a driver can stop the game
         // between them.
@@ -591,7 +635,7 @@ bool Runner::execute(const Line& l) {
         std::string why;
         if (!shot_)
             fail("shot: no renderer in this build");
-        else if (!shot_(host_.engine(), a[0], &why))
+        else if (!shot_(host_->engine(), a[0], &why))
             fail("shot " + a[0] + " failed: " + why);
     } else if (c == "dump") {
         GameObject* root = a.empty() ? nullptr : resolve(a[0], false);
@@ -602,7 +646,7 @@ bool Runner::execute(const Line& l) {
     } else if (c == "actions")
         actions();
     else if (c == "back") {
-        host_.engine().queueKey(27);
+        host_->engine().queueKey(27);
         frames(1);
     } else if (c == "lint") {
         GameObject* under = a.empty() ? nullptr : resolve(a[0], false);
@@ -620,7 +664,7 @@ bool Runner::execute(const Line& l) {
     } else if (c == "export") {
         std::string why;
         auto written =
-            SaveFiles::exportSave(host_.save(), a[0], host_.engine().clock().utcNow(), &why);
+            SaveFiles::exportSave(host_->save(), a[0], host_->engine().clock().utcNow(), &why);
         if (written.empty())
             fail("export: " + why);
         else
@@ -628,7 +672,7 @@ bool Runner::execute(const Line& l) {
     } else if (c == "import") {
         // The menu's import without its question: checked, then the game starts again on it.
         std::string why;
-        if (!SaveFilesMenu::importAndReload(host_.engine(), a[0], &why))
+        if (!SaveFilesMenu::importAndReload(host_->engine(), a[0], &why))
             fail("import: " + why);
         else
             out_ << "import = " << a[0] << std::endl;

@@ -18,6 +18,10 @@ public:
 
     Runner(GameHost& host, std::ostream& out, int fps = 60);
     void setScreenshot(Screenshot s) { shot_ = std::move(s); }
+    // Ends the game as a closing app does and starts it again on the same data folder
+    // (`restart`); returns the new host, or nullptr when it cannot start.
+    using Restart = std::function<GameHost*()>;
+    void setRestart(Restart r) { restart_ = std::move(r); }
     // The font measure the layout check (`lint`) uses; without one `lint` fails.
     void setTextMetrics(TextMetrics* m) { metrics_ = m; }
 
@@ -50,7 +54,8 @@ private:
     void dump(GameObject* root);
     void actions();
 
-    GameHost& host_;
+    GameHost* host_;
+    Restart restart_;
     std::ostream& out_;
     int fps_;
     Screenshot shot_;

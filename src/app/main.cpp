@@ -182,6 +182,15 @@ int main(int argc, char** argv) {
             const qm::FrontEnd* fe = qm::loadFrontEnd(why);
             return fe && fe->screenshot(e, path, 540, 960, why);
         });
+        runner.setRestart([&]() -> qm::GameHost* {
+            // The next start goes on from the time the last one stopped at.
+            if (auto* sim = host->simulatedClock()) opt.clock = sim->utcNow();
+            host->quit();
+            host.reset();
+            host = qm::GameHost::create(opt, &error);
+            if (!host) std::cerr << "quillmoor: " << error << "\n";
+            return host.get();
+        });
         qm::FrontEndTextMetrics metrics;  // loads the font at the first layout check
         runner.setTextMetrics(&metrics);
         int rc = streaming ? runner.runStream(std::cin) : runner.runScript(script);

@@ -1,8 +1,11 @@
 #include "offices/OfisBuyLimitter.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
+#include "ui/GuideBind.h"
+#include "ui/GuidePointer.h"
 #include "ui/StartGuide.h"
 
 namespace qm {
@@ -67,8 +70,46 @@ Routine OfisBuyLimitter::NextStepLater(int step) {
     StartGuide::GuideKac = step;
 }
 
+void OfisBuyLimitter::bindStep(GameObject* pointer, const char* action,
+                               void (OfisBuyLimitter::*step)()) {
+    if (!pointer || !pointer->activeInHierarchy()) return;
+    auto* p = pointer->getComponent<GuidePointer>();
+    GameObject* t = p ? p->target() : nullptr;
+    // The action counts only at the step its pointer is shown for (the button's own action
+    // may have hidden the pointer already), and not once the guide is over.
+    bindOnce(t ? t->getComponent<Button>() : nullptr, action,
+             [ref = gameObject().ref(), at = StartGuide::GuideKac, step] {
+                 GameObject* o = ref.get();
+                 auto* self = o ? o->getComponent<OfisBuyLimitter>() : nullptr;
+                 if (self && StartGuide::GuideKac == at && Player::GuideDone == 0) (self->*step)();
+             });
+}
+
+void OfisBuyLimitter::bindShownSteps() {
+    bindStep(_ofisbuytiklamaEli, "OfisBuyLimitter.OfisSatinAldim",
+             &OfisBuyLimitter::OfisSatinAldim);
+    bindStep(_ofisherotiklamaEli, "OfisBuyLimitter.OfisKarakterAtayiActim",
+             &OfisBuyLimitter::OfisKarakterAtayiActim);
+    bindStep(_ofisheroatamatiklamaEli, "OfisBuyLimitter.OfisKarakterAtadim",
+             &OfisBuyLimitter::OfisKarakterAtadim);
+    bindStep(_ofisheroatamamCikisEli, "OfisBuyLimitter.OfisKarakterAtayiKapadim",
+             &OfisBuyLimitter::OfisKarakterAtayiKapadim);
+    bindStep(_ofisManagerAtaEli, "OfisBuyLimitter.OfisManagerAtayiActim",
+             &OfisBuyLimitter::OfisManagerAtayiActim);
+    bindStep(_ofisManagerBuyEli, "OfisBuyLimitter.OfisManagerSatinAldim",
+             &OfisBuyLimitter::OfisManagerSatinAldim);
+    bindStep(_ofisManagerAsignTiklamaEli, "OfisBuyLimitter.OfisManagerAtadim",
+             &OfisBuyLimitter::OfisManagerAtadim);
+    bindStep(_ofisManagerCikisEli, "OfisBuyLimitter.OfisManagerKapadim",
+             &OfisBuyLimitter::OfisManagerKapadim);
+    bindStep(_ofisParaToplaEli, "OfisBuyLimitter.OfisParaTopladim",
+             &OfisBuyLimitter::OfisParaTopladim);
+    bindStep(_closetiklatmaEli, "OfisBuyLimitter.Close", &OfisBuyLimitter::Close);
+}
+
 void OfisBuyLimitter::update(float) {
     if (Player::GuideDone != 0) return;
+    bindShownSteps();
     switch (StartGuide::GuideKac) {
         case 13:
             show(_ofisbuytiklamaEli, true);

@@ -43,6 +43,10 @@ public:
 
 private:
     Routine NextStepLater(int step);
+    // Binds each shown pointer's step action onto the control it points at (a bottom-bar
+    // copy replaces the close button's actions when the screen first opens).
+    void bindShownSteps();
+    void bindStep(GameObject* pointer, const char* action, void (OfisBuyLimitter::*step)());
 };
 
 }  // namespace qm

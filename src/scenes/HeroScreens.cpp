@@ -33,10 +33,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Build.h"
+#include "scenes/GuideBuilders.h"
 #include "scenes/HeroBuilders.h"
 #include "scenes/HeroPictures.h"
 #include "scenes/Scenes.h"
 #include "state/GameManager.h"
+#include "ui/GuidePointer.h"
 #include "ui/StartGuide.h"
 
 namespace qm {
@@ -436,18 +438,6 @@ GameObject* panelClose(GameObject* body) {
     return found;
 }
 
-// A guide bubble saying what to tap, placed beside its target (never over it).
-GameObject* hintHand(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
-    GameObject* o = node(e, parent, name, at.size(190, 80));
-    decor(o, palette::gold, Image::Shape::Rounded, 30)->border = palette::ink;
-    o->getComponent<Image>()->borderWidth = 4;
-    label(e, o, "Yazi", tr("office.Tap"), center.size(170, 64),
-          {36, palette::ink, HAlign::Center, true});
-    o->addComponent<Animator>()->setController(cardPulse());
-    o->setActive(false);
-    return o;
-}
-
 // ---- resources of the office choosers and the capsule selection ---------------------------
 
 GameObject* chooserCard(Engine& e, GameObject* parent, const std::string& name, float h) {
@@ -626,11 +616,16 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
         x->hitPadding = {26, 26};
 
+    // The full panel's "X" gets its action (a copy of the bar's lab button) only when it
+    // starts, so the guide finds it by name.
+    if (!close && body->parent()) close = body->parent()->findChild("Close");
     auto* guide = body->addComponent<CharacterRentLimitter>();
     guide->_close = close;
-    // Above the first card's rent button, and left of the close button.
-    guide->_herorenktiklamaEli = hintHand(e, body, "KiralaEli", topRight.offset(-215, -250));
-    guide->_closetiklatmaEli = hintHand(e, body, "KapatEli", topRight.offset(-250, 62));
+    guide->_herorenktiklamaEli = buildGuidePointer(
+        e, body, "KiralaEli", GuidePointer::actionBelow(body, "CharacterRentLimitter.Rentit"),
+        "guide.rent");
+    guide->_closetiklatmaEli =
+        buildGuidePointer(e, body, "KapatEli", GuidePointer::object(close), "guide.rentclose");
     if (close)
         if (auto* b = close->getComponent<Button>())
             b->bind("CharacterRentLimitter.Close", [&e] {

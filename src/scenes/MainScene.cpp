@@ -10,6 +10,7 @@
 #include "rewards/VideoRewardManager.h"
 #include "scenes/BoostScreens.h"
 #include "scenes/Build.h"
+#include "scenes/GuideBuilders.h"
 #include "scenes/HeroBuilders.h"
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
@@ -434,6 +435,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildBoostScreens(e, rewards, content.rewards);
     // Hero entries, creation in the lab and the office choosers join the screens above.
     wireHeroScreens(e, content, &settings);
+    // The guided first play over all of it.
+    buildGuide(e, canvas, idle.root, clicker.root);
 
     // Rewarded videos, offered from the top bar.
     auto* videos = e.createObject("RewardAdsManager")->addComponent<VideoRewardManager>();

@@ -21,10 +21,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Build.h"
+#include "scenes/GuideBuilders.h"
 #include "scenes/Scenes.h"
 #include "state/ShortScaleString.h"
 #include "ui/CloseButton.h"
 #include "ui/ClosebuttonBaska.h"
+#include "ui/GuidePointer.h"
 #include "ui/HidesWhileShown.h"
 
 namespace qm {
@@ -83,19 +85,10 @@ GameObject* effectText(Engine& e, GameObject* parent, const std::string& name, c
     return o;
 }
 
-// A guide pointer: a pulsing bubble saying what to tap, beside the control (never over it),
-// hidden until its step. `at` places the bubble's centre in the target.
-GameObject* pointer(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
-    GameObject* o = node(e, parent, name, at.size(190, 80));
-    auto* img = image(o, palette::gold, Image::Shape::Rounded, 30);
-    img->border = palette::ink;
-    img->borderWidth = 4;
-    img->raycast = false;
-    label(e, o, "Text", say("Tap"), center.size(170, 64), {36, palette::ink, HAlign::Center, true});
-    auto* a = o->addComponent<Animator>();
-    a->setController(controller(name, {{"Pulse", 0.8f, true, AnimEffect::Pulse, 0.08f, ""}}));
-    o->setActive(false);
-    return o;
+// A guide pointer on one of the screen's controls.
+GameObject* guideAt(Engine& e, GameObject* parent, const std::string& name, GameObject* target,
+                    const std::string& caption) {
+    return buildGuidePointer(e, parent, name, GuidePointer::object(target), caption);
 }
 
 Slider* bar(Engine& e, GameObject* parent, const std::string& name, const Place& at,
@@ -701,31 +694,44 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     // The panel's close button draws small; its finger area is grown here.
     if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
         x->hitPadding = {26, 26};
+    // The full panel's "X" gets its action (a copy of the bar's lab button) only when it
+    // starts, so it is found by name.
+    if (!lim->_close && body->parent()) lim->_close = body->parent()->findChild("Close");
     lim->_closeOfisKarakterAta = heroClose;
     lim->_closeOfisManagerAta = helperClose;
     // Each bubble sits just above (or beside) what it points at, never over it.
     if (!offices.empty()) {
         OfisKiralaUpgrade* first = offices[0];
         lim->_ofisbuytiklamaEli =
-            pointer(e, &first->_SatinalBut->gameObject(), "BuyEli", top.offset(0, 46));
-        lim->_ofisherotiklamaEli = pointer(e, first->_Hero->parent(), "HeroEli", top.offset(0, 46));
+            guideAt(e, body, "BuyEli", &first->_SatinalBut->gameObject(), "guide.office.buy");
+        lim->_ofisherotiklamaEli =
+            guideAt(e, body, "HeroEli", first->_Hero->parent(), "guide.office.hero");
         lim->_ofisManagerAtaEli =
-            pointer(e, first->_YardimciKafasi->parent(), "ManagerEli", top.offset(-20, 46));
+            guideAt(e, body, "ManagerEli", first->_YardimciKafasi->parent(), "guide.office.helper");
         GameObject* cover =
             node(e, &first->_UpgBut->gameObject(), "UpgFaker", center.size(310, 154));
         image(cover, Color(20, 14, 44, 200), Image::Shape::Rounded, 24);
         cover->setActive(false);
         lim->_ofisupgbutonfaker = cover;
     }
-    lim->_ofisheroatamatiklamaEli = pointer(e, sh.heroPage, "AtaEli", topRight.offset(-170, -150));
-    lim->_ofisheroatamamCikisEli = pointer(e, sh.heroPage, "CikisEli", topRight.offset(-240, -62));
-    lim->_ofisManagerBuyEli = pointer(e, sh.helperPage, "BuyEli", topRight.offset(-240, -150));
-    lim->_ofisManagerAsignTiklamaEli =
-        pointer(e, sh.helperPage, "AtaEli", topRight.offset(-170, -300));
-    lim->_ofisManagerCikisEli = pointer(e, sh.helperPage, "CikisEli", topRight.offset(-240, -62));
+    // The chooser cards are made when a chooser opens: their buttons are found by action.
+    lim->_ofisheroatamatiklamaEli = buildGuidePointer(
+        e, sh.heroPage, "AtaEli", GuidePointer::actionBelow(sh.heroPage, "HeroSelectUi.Choose"),
+        "guide.office.assign");
+    lim->_ofisheroatamamCikisEli =
+        guideAt(e, sh.heroPage, "CikisEli", heroClose, "guide.office.exit");
+    lim->_ofisManagerBuyEli = buildGuidePointer(
+        e, sh.helperPage, "BuyEli",
+        GuidePointer::actionBelow(sh.helperPage, "YardimciCagir.YeniYardimciGonder"),
+        "guide.office.hire");
+    lim->_ofisManagerAsignTiklamaEli = buildGuidePointer(
+        e, sh.helperPage, "AtaEli",
+        GuidePointer::actionBelow(sh.helperPage, "YardimciSelectUi.Choose"), "guide.office.choose");
+    lim->_ofisManagerCikisEli =
+        guideAt(e, sh.helperPage, "CikisEli", helperClose, "guide.office.exit");
     lim->_ofisParaToplaEli =
-        pointer(e, &bank->_collectbtn->gameObject(), "ToplaEli", left.offset(-100, 0));
-    lim->_closetiklatmaEli = pointer(e, body, "CloseEli", topRight.offset(-240, 60));
+        guideAt(e, body, "ToplaEli", &bank->_collectbtn->gameObject(), "guide.office.collect");
+    lim->_closetiklatmaEli = guideAt(e, body, "CloseEli", lim->_close, "guide.office.close");
 
     // The dimmed background draws above the row and the bank. The pages it opens set the
     // modal flag, which dims the whole canvas, so they sit on the canvas above that dim.
@@ -736,7 +742,6 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         page->setParent(layer);
         page->setAsLastSibling();
     }
-    lim->_closetiklatmaEli->setAsLastSibling();
 }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #include "scenes/Scenes.h"
+#include "scenes/GuideBuilders.h"
 
 #include "scenes/BoostScreens.h"
 
@@ -9,6 +10,7 @@ void registerScenes(Engine& e, const GameContent& content, const Settings& setti
     registerOfficeResources(e, content);
     registerHeroResources(e, content);
     registerOnlineResources(e);
+    registerGuideResources(e);
     registerRewardResources(e);
     e.registerScene("StartScene", [](Engine& en) { buildStartScene(en); });
     e.registerScene("Story", [&content](Engine& en) { buildStoryScene(en, content); });

@@ -665,6 +665,7 @@ GameObject* Engine::hitTest(Vec2 p) const {
         GameObject* o = *it;
         if (!o->raycastTarget) continue;
         if (!o->hitRect().contains(p)) continue;
+        if (o->takesPress && !o->takesPress(p)) continue;
         bool clipped = false;
         for (GameObject* a = o->parent(); a; a = a->parent())
             if (a->clipChildren && !a->worldRect().contains(p)) {

@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene tree: active flag, ordered children, components, placement.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,6 +124,9 @@ public:
     Vec2 hitPadding{0, 0};
     // The rect that takes presses: the world rect grown by hitPadding (scaled).
     Rect hitRect() const;
+    // When set, a press inside hitRect() reaches this object only where it answers true;
+    // elsewhere it falls through to what lies below (a layer with a hole).
+    std::function<bool(Vec2)> takesPress;
     // Drawing order of a root canvas: higher draws later (on top).
     int sortingOrder = 0;
 

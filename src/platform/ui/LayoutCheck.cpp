@@ -350,6 +350,7 @@ private:
     GameObject* hitAt(Vec2 p) const {
         for (auto it = raycast_.rbegin(); it != raycast_.rend(); ++it) {
             const Node& n = nodes_[*it];
+            if (n.o->takesPress && !n.o->takesPress(p)) continue;
             if (n.o->hitRect().contains(p) && n.clip.contains(p)) return n.o;
         }
         return nullptr;
