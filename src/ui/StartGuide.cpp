@@ -63,6 +63,11 @@ void StartGuide::onDestroy() {
     boundTo_.clear();
 }
 
+bool StartGuide::collectShown() {
+    auto* p = HeroCollect ? HeroCollect->getComponent<GuidePointer>() : nullptr;
+    return p && p->find && p->find(engine());
+}
+
 float StartGuide::heroFill() const {
     if (_sliderHero) return _sliderHero->fillAmount;
     return _sliderHeroYarat ? _sliderHeroYarat->normalized() : 0;
@@ -173,7 +178,9 @@ void StartGuide::update(float) {
                 setShown(Heroesbtn, false);
             }
             if (_sliderHeroYarat) _sliderHeroYarat->setMaxValue(kHeroTarget);
-            if (shown(HeroCreation) && heroFill() > 0.98f) {
+            // The lab's pointer stays until the collect button is there: a bar at 99 % still
+            // needs taps, and with no pointer the blocking layer would let none through.
+            if (shown(HeroCreation) && heroFill() > 0.98f && collectShown()) {
                 setShown(HeroCreation, false);
                 setShown(HeroCollect, true);
             }

@@ -58,6 +58,7 @@ public:
 private:
     // Fill of the hero creation bar, 0 to 1.
     float heroFill() const;
+    bool collectShown();
     // Binds a pointer's step action onto the control it points at.
     void bindStep(GameObject* pointer, const std::string& action, void (StartGuide::*step)());
     void bindShownSteps();
