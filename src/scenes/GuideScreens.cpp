@@ -139,13 +139,17 @@ GameObject* buildGuidesAll(Engine& e, GameObject* parent) {
 
     sg->GuideDeneks = buildGuidePointer(
         e, g, "GuideDeneks", GuidePointer::action("BottomButtons.idleearners"), "guide.step.denek");
+    sg->GuideDeneks->getComponent<GuidePointer>()->captionArgs = {"bar.IdleShopButton"};
     sg->GuideElements = buildGuidePointer(e, g, "GuideElements",
                                           GuidePointer::action("BottomButtons.clickerearners"),
                                           "guide.step.element");
+    sg->GuideElements->getComponent<GuidePointer>()->captionArgs = {"bar.TapShopButton"};
     sg->Heroesbtn = buildGuidePointer(
         e, g, "Heroesbtn", GuidePointer::action("BottomButtons.RentHero"), "guide.step.heroes");
+    sg->Heroesbtn->getComponent<GuidePointer>()->captionArgs = {"bar.HeroesButton"};
     sg->Officesbtn = buildGuidePointer(
         e, g, "Officesbtn", GuidePointer::action("BottomButtons.Officess"), "guide.step.offices");
+    sg->Officesbtn->getComponent<GuidePointer>()->captionArgs = {"bar.OfficesButton"};
     sg->HeroCreation =
         buildGuidePointer(e, g, "HeroCreation",
                           GuidePointer::action("KahramanYaratmaEkrani.ClickYarat"), "guide.create");

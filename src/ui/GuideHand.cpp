@@ -1,6 +1,7 @@
 #include "ui/GuideHand.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "locale/Lang.h"
 #include "platform/engine/Engine.h"
@@ -104,11 +105,12 @@ void GuideHand::update(float) {
         const char* arrow;
         bool before;
     };
+    // Below or above first: beside the control it would hide the words next to it.
     const Side sides[] = {
+        {{c.x - kBubbleW / 2, r.y - o - kBubbleH, kBubbleW, kBubbleH}, "\u25B2 ", true},
+        {{c.x - kBubbleW / 2, r.y + r.h + o, kBubbleW, kBubbleH}, "\u25BC ", true},
         {{r.x - o - kBubbleW, c.y - kBubbleH / 2, kBubbleW, kBubbleH}, " \u25B6", false},
         {{r.x + r.w + o, c.y - kBubbleH / 2, kBubbleW, kBubbleH}, "\u25C0 ", true},
-        {{c.x - kBubbleW / 2, r.y + r.h + o, kBubbleW, kBubbleH}, "\u25BC ", true},
-        {{c.x - kBubbleW / 2, r.y - o - kBubbleH, kBubbleW, kBubbleH}, "\u25B2 ", true},
     };
     // A control as big as the screen: the bubble sits inside it, near its centre.
     Side side{{c.x - kBubbleW / 2, c.y - kBubbleH / 2, kBubbleW, kBubbleH}, "", true};
@@ -133,7 +135,9 @@ void GuideHand::update(float) {
         return;
     }
     if (key != shownKey_ && _captionText && lang_) {
-        _captionText->text = lang_->text(key);
+        std::vector<std::string> args;
+        for (const std::string& a : p->captionArgs) args.push_back(lang_->text(a));
+        _captionText->text = lang_->format(key, args);
         shownKey_ = key;
     }
     // The caption in the other half of the screen, clear of the control and the bubble.

@@ -17,8 +17,10 @@ public:
     QM_COMPONENT(GuidePointer)
     // Finds the control to point at; nullptr while there is none.
     std::function<GameObject*(Engine&)> find;
-    // Table key of the caption shown beside the hand.
+    // Table key of the caption shown beside the hand, and the table keys of the texts that
+    // fill its "{0}", "{1}", ... (the names the player sees on the buttons).
     std::string caption;
+    std::vector<std::string> captionArgs;
 
     // The shown control this pointer points at, or nullptr.
     GameObject* target();
