@@ -32,6 +32,7 @@
 #include "rewards/PowerUpTimers.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
+#include "ui/GuidePointer.h"
 #include "ui/StartGuide.h"
 
 namespace qm {
@@ -803,14 +804,25 @@ bool EconomyBot::followGuide() {
     if (Player::GuideDone) return false;
     Engine& e = host_->engine();
     bool any = false;
-    e.forEach([&](GameObject& o) {
-        if (any || o.pendingDestroy() || !o.activeInHierarchy()) return;
-        auto* b = o.getComponent<Button>();
-        if (!b) return;
-        for (auto& l : b->listeners())
-            if (l.action.rfind("StartGuide.", 0) == 0 || l.action.rfind("GuideNextButton.", 0) == 0)
-                any = usable(&o) && press(&o);
-    });
+    // Where the guide's hand points, as a new player does; the lab itself is tapped by the
+    // tapping rounds. A pointer that shows a moment later is waited for briefly.
+    for (int i = 0, idle = 0; i < 80 && idle < 6 && !Player::GuideDone; ++i) {
+        GuidePointer* p = GuidePointer::current(e);
+        GameObject* t = p ? p->target() : nullptr;
+        const auto* b = t ? t->getComponent<Button>() : nullptr;
+        bool lab = false;
+        if (b)
+            for (auto& l : b->listeners()) lab = lab || l.action == "GameManager.TouchScreen";
+        if (lab) break;
+        if (!t || !usable(t) || !press(t)) {
+            ++idle;
+            run(0.3);
+            continue;
+        }
+        idle = 0;
+        any = true;
+        run(0.4);
+    }
     return any;
 }
 
@@ -902,19 +914,24 @@ void EconomyBot::round() {
     const double t0 = active_;
     const long f0 = result_.frames;
     followGuide();
+    // While the guide runs a player can press only what it points at (its layer takes
+    // every other press), so the bot does the same and otherwise taps the lab.
+    const bool guided = !Player::GuideDone && !components<StartGuide>(host_->engine()).empty();
     // A look at the hero list: its cards show their heroes once opened.
-    if (!GameManager::KahramanYaratiliyor && GameManager::AcilanToplamOfis > 0 &&
+    if (!guided && !GameManager::KahramanYaratiliyor && GameManager::AcilanToplamOfis > 0 &&
         active_ >= nextHeroLookAt_) {
         openScreen("RentHero");
         run(0.5);
         nextHeroLookAt_ = active_ + kRewardsEvery;
     }
-    officeRound();
-    for (int i = 0; i < 12 && buyBest(); ++i) {
+    if (!guided) {
+        officeRound();
+        for (int i = 0; i < 12 && buyBest(); ++i) {
+        }
+        backToLab();
     }
-    backToLab();
     followGuide();
-    if (active_ >= nextRewardsAt_) {
+    if (!guided && active_ >= nextRewardsAt_) {
         collectRewards();
         useBoosts();
         spendDiamonds();
