@@ -23,6 +23,7 @@
 #include "scenes/Build.h"
 #include "scenes/GuideBuilders.h"
 #include "scenes/Scenes.h"
+#include "state/Player.h"
 #include "state/ShortScaleString.h"
 #include "ui/CloseButton.h"
 #include "ui/ClosebuttonBaska.h"
@@ -695,8 +696,9 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
         x->hitPadding = {26, 26};
     // The full panel's "X" gets its action (a copy of the bar's lab button) only when it
-    // starts, so it is found by name.
-    if (!lim->_close && body->parent()) lim->_close = body->parent()->findChild("Close");
+    // starts, so the guide finds it by name (a player past the guide never needs it).
+    if (!lim->_close && body->parent() && Player::GuideDone == 0)
+        lim->_close = body->parent()->findChild("Close");
     lim->_closeOfisKarakterAta = heroClose;
     lim->_closeOfisManagerAta = helperClose;
     // Each bubble sits just above (or beside) what it points at, never over it.
