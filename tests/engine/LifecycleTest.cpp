@@ -336,6 +336,23 @@ TEST_F(LifecycleTest, DestroyParentAndChildInSameFrame) {
     }
 }
 
+TEST_F(LifecycleTest, DestroyedObjectMovedUnderADestroyedOneGoesOnce) {
+    // M is marked, then its unmarked parent moves under marked P: M's parent is not marked,
+    // but freeing P frees M too, so M must not be freed again on its own.
+    GameObject* p = e.createObject("P");
+    GameObject* b = e.createObject("B");
+    GameObject* m = e.createObject("M", b);
+    rec(m, "M");
+    e.step(0.016f);
+    take();
+    e.destroy(p);
+    e.destroy(m);
+    b->setParent(p);
+    e.step(0.016f);
+    EXPECT_EQ(take(), (Events{"M.update", "M.disable", "M.destroy"}));
+    EXPECT_EQ(e.objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, OnDestroyMayDestroyOtherObjects) {
     GameObject* a = e.createObject("A");
     GameObject* b = e.createObject("B");

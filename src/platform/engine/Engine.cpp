@@ -164,10 +164,17 @@ void Engine::reap() {
     while (!pendingDestroy_.empty()) {
         std::vector<GameObject*> list;
         list.swap(pendingDestroy_);
-        // Only the top-most marked objects; their subtrees go with them.
+        // Only the top-most marked objects; their subtrees go with them. Any marked
+        // ancestor counts, not just the parent: a marked object may have been moved under
+        // a child of another marked one.
+        auto underMarked = [](const GameObject* o) {
+            for (const GameObject* p = o->parent_; p; p = p->parent_)
+                if (p->pendingDestroy_) return true;
+            return false;
+        };
         std::vector<GameObject*> tops;
         for (GameObject* o : list)
-            if (!o->parent_ || !o->parent_->pendingDestroy_) tops.push_back(o);
+            if (!underMarked(o)) tops.push_back(o);
         for (GameObject* o : tops) destroyComponents(*o);
         for (GameObject* o : tops) {
             auto owned = o->detachChild(o);
