@@ -171,6 +171,11 @@ bool isUnrentedPremiumStart(const std::string& key, const Store& before, const S
 // it, and outside the card caches all of them are from the same side.
 bool oneSide(const Store& got, const Store& before, const Store& after, bool cacheLine) {
     if (got == before || got == after) return true;
+    // A first start stores the language choice when its first text is read, before the
+    // start's own transaction. Alone it is no progress: the next start is a first start.
+    if (before.empty() && got.size() == 1 && got.count("Dilimiz") && after.count("Dilimiz") &&
+        after.at("Dilimiz") == got.at("Dilimiz"))
+        return true;
     if (!cacheLine) return false;
     auto isCardCache = [&](const std::string& k) {
         return qm::isCardCache(k) || isUnrentedPremiumStart(k, before, after);
