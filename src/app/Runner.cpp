@@ -192,49 +192,47 @@ bool Runner::parse(const std::string& raw, int number, Line& out, std::string& w
     return true;
 }
 
-int Runner::runScript(const std::string& script) {
-    failures_ = 0;  // each script's result is its own
-    std::vector<Line> lines;
-    std::istringstream in(script);
+int Runner::nextLine(std::istream& in, int& number, Line& l) {
     std::string raw;
-    int number = 0;
     while (std::getline(in, raw)) {
         ++number;
         std::string t = trim(raw);
         if (t.empty() || t[0] == '#') continue;
-        Line l;
+        l = Line{};
         std::string why;
-        if (!parse(t, number, l, why)) {
-            out_ << "line " << number << ": " << why << "\n";
-            return 2;
-        }
-        lines.push_back(std::move(l));
+        if (parse(t, number, l, why)) return 1;
+        out_ << "line " << number << ": " << why << "\n";
+        out_.flush();
+        return -1;
     }
-    for (const Line& l : lines)
-        if (!execute(l)) break;
+    return 0;
+}
+
+int Runner::runScript(const std::string& script) {
+    failures_ = 0;  // each script's result is its own
+    // A script is read whole first: a line that does not parse runs nothing.
+    std::vector<Line> lines;
+    std::istringstream in(script);
+    int number = 0, got;
+    Line l;
+    while ((got = nextLine(in, number, l)) > 0) lines.push_back(std::move(l));
+    if (got < 0) return 2;
+    for (const Line& x : lines)
+        if (!execute(x)) break;
     return failures_ > 0 ? 1 : 0;
 }
 
 int Runner::runStream(std::istream& in) {
     failures_ = 0;
-    std::string raw;
-    int number = 0;
-    while (std::getline(in, raw)) {
-        ++number;
-        std::string t = trim(raw);
-        if (t.empty() || t[0] == '#') continue;
-        Line l;
-        std::string why;
-        if (!parse(t, number, l, why)) {
-            out_ << "line " << number << ": " << why << std::endl;
-            return 2;
-        }
+    int number = 0, got;
+    Line l;
+    while ((got = nextLine(in, number, l)) > 0) {
         bool more = execute(l);
         // Whoever feeds the lines sees each result before it sends the next.
         out_.flush();
         if (!more) break;
     }
-    return failures_ > 0 ? 1 : 0;
+    return got < 0 ? 2 : failures_ > 0 ? 1 : 0;
 }
 
 void Runner::frames(long n) {

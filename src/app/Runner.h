@@ -46,6 +46,9 @@ private:
         std::vector<std::string> args;  // the last one may hold the rest of the line
     };
     bool parse(const std::string& text, int number, Line& out, std::string& why) const;
+    // The next command of `in`, past blank and comment lines: 1 read into `l`, 0 at the
+    // end, -1 for a line that does not parse (reported on the output).
+    int nextLine(std::istream& in, int& number, Line& l);
     // false: the run ends (quit).
     bool execute(const Line& l);
     void frames(long n);
