@@ -1,10 +1,9 @@
 #include "state/Experience.h"
 
 #include "platform/engine/Engine.h"
-#include "rewards/PearlShopUi.h"
 #include "state/GameManager.h"
+#include "state/StateHooks.h"
 #include "state/Stored.h"
-#include "ui/TopCanvasPlus.h"
 
 namespace qm {
 
@@ -35,9 +34,9 @@ void Experience::LevelExps() {
     s.setInt("MaxExp", G::_MaxExp);
     G::_Exp = 0;
     s.setInt("Exp", G::_Exp);
-    G::_Reputation += (PearlShopUi::reputationEarningPearlYuzde * 10) / 100 + 10;
+    G::_Reputation += (StateHooks::all().reputationPearlPercent() * 10) / 100 + 10;
     storeLong(s, "reputation", G::_Reputation);
-    TopCanvasPlus::LevelPlusEffect = true;
+    StateHooks::run(StateHooks::all().levelUps, engine());
     startRoutine(Pause());
     check = true;
 }

@@ -1,15 +1,11 @@
 #include "state/GameManager.h"
 
-#include "locale/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
-#include "rewards/PearlShopUi.h"
-#include "rewards/PowerUpTimers.h"
-#include "rewards/RewardBonuses.h"
 #include "state/ShortScaleString.h"
-#include "ui/BackgroundAktif.h"
+#include "state/StateHooks.h"
 
 namespace qm {
 
@@ -29,8 +25,7 @@ void labelEffect(GameObject* fx) {
 void GameManager::start() {
     engine().device().keepScreenAwake(true);
     _ClickCount = 0;
-    if (SoundManager::instance && SoundManager::instance->musicSource)
-        SoundManager::instance->musicSource->unPause();
+    StateHooks::run(StateHooks::all().gameStarts, engine());
     SaveStore& s = engine().save();
     const bool nameless = !s.exists("isimyazildimi");
     if (nameless) {
@@ -38,7 +33,6 @@ void GameManager::start() {
         s.setInt("PlayerUniqueid", Uniqueid);
     }
     if (_SetNameUi) _SetNameUi->setActive(nameless);
-    BackgroundAktif::Aktif = false;
     started = true;
 }
 
@@ -46,14 +40,14 @@ void GameManager::TouchScreen() {
     if (_ClickCount <= kMaxClickCount - 1) ++_ClickCount;
     ClickDusmeDeger = 0;
     if (!(ClickerEarnings > 0)) return;
+    const StateHooks& h = StateHooks::all();
     const double e = ClickerEarnings;
-    ClickEarningTek =
-        (e + e / 100 * PearlShopUi::clickEarningPearlYuzde + e / 100 * ClickShopKazancYuzdesi) *
-        RewardBonuses::Click10xBonus * (PowerUpTimers::doubleclickerusing + 1);
+    ClickEarningTek = (e + e / 100 * h.tapPearlPercent() + e / 100 * ClickShopKazancYuzdesi) *
+                      h.tapBonus() * (h.tapPowerUp() + 1);
     _Para += ClickEarningTek;
     // Experience wraps like the 32-bit counter it is.
     const auto exp32 = static_cast<uint32_t>(static_cast<int32_t>(_ClickExp));
-    const auto gain = exp32 * static_cast<uint32_t>(PowerUpTimers::doublelevelusing + 1);
+    const auto gain = exp32 * static_cast<uint32_t>(h.expPowerUp() + 1);
     _Exp = static_cast<int32_t>(static_cast<uint32_t>(_Exp) + gain);
     if (KahramanYaratiliyor) return;
     CreateTouchEffect();

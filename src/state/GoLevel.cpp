@@ -1,8 +1,8 @@
 #include "state/GoLevel.h"
 
-#include "locale/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "state/StateHooks.h"
 
 namespace qm {
 
@@ -13,7 +13,7 @@ void GoLevel::start() {
 }
 
 void GoLevel::Click() {
-    if (SoundManager::instance) SoundManager::instance->RandomizeSfx({_click});
+    StateHooks::all().playSfx(_click);
     engine().loadSceneAsync(LevelName);
 }
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "locale/NameSettingS.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
+#include "state/StateHooks.h"
 
 namespace qm {
 
@@ -58,7 +58,7 @@ Routine ResetAllGameScript::Reset() {
     if (replaced) engine().prefs().deleteAll();
     co_await wait(0.3);
 
-    if (replaced) NameSettingS::NameYazildiForGuide = true;
+    if (replaced) StateHooks::run(StateHooks::all().resets, engine());
     co_await wait(0.3);
 
     engine().loadScene("StartScene");

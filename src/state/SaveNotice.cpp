@@ -1,10 +1,10 @@
 #include "state/SaveNotice.h"
 
-#include "locale/Lang.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Text.h"
+#include "state/StateHooks.h"
 
 namespace qm {
 
@@ -58,7 +58,7 @@ void SaveNotice::refresh() {
     if (key == shown_) return;
     shown_ = key;
     (_box ? *_box : gameObject()).setActive(!key.empty());
-    if (_text && !key.empty()) _text->text = Lang::Get(engine())->text(key);
+    if (_text && !key.empty()) _text->text = StateHooks::all().translate(engine(), key);
     // Only a repair can be closed: a failing store stays on screen while it fails.
     if (_close) _close->setActive(key == "save.restored" || key == "save.newgame");
 }

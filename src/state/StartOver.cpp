@@ -1,12 +1,10 @@
 #include "state/StartOver.h"
 
-#include "heroes/CharacterChooser.h"
-#include "lab/itemSahneAyarlamasi.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
-#include "ui/GuidesScript.h"
+#include "state/StateHooks.h"
 
 namespace qm {
 
@@ -18,9 +16,7 @@ void StartOver::start() {
     Player::charspeed = 0;
     Player::PlayerCombatGuc = 0;
     GameManager::Fan = 0;
-    CharacterChooser::choosen = 0;
-    itemSahneAyarlamasi::baslangic = false;
-    GuidesScript::bulunannokta = 1;
+    StateHooks::run(StateHooks::all().startsOver, engine());
     GameManager::OyunailkGirismi = false;
 }
 
