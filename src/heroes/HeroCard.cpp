@@ -1,11 +1,172 @@
 #include "heroes/HeroCard.h"
 
+#include "heroes/HeroSound.h"
 #include "locale/LangSay.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "rewards/PearlShopUi.h"
+#include "state/GameManager.h"
+#include "state/Stored.h"
 
 namespace qm {
+
+int64_t HeroCard::share(float idleX) {
+    // The quotient in single precision, the product in double, then a 32-bit integer.
+    const float x = idleX / 1000.0f;
+    return static_cast<int32_t>(GameManager::_SecondlyCash * static_cast<double>(x));
+}
+
+double HeroCard::balance(Gem gem) const {
+    return rules_.cash ? GameManager::_Para : gemBalance(gem);
+}
+
+void HeroCard::spend(SaveStore& s, Gem gem, double amount) {
+    if (rules_.cash) {
+        GameManager::_Para -= amount;
+        storeDouble(s, "YeniPara", GameManager::_Para);
+        return;
+    }
+    // Diamond prices are whole numbers.
+    const auto n = static_cast<int32_t>(amount);
+    int32_t& c = gemBalance(gem);
+    c -= n;
+    s.setInt(gemKey(gem), c);
+    if (rules_.spentKey) s.setInt(rules_.spentKey, s.getInt(rules_.spentKey) + n);
+}
+
+void HeroCard::storeCost(SaveStore& s) {
+    if (rules_.costKept == HeroCardRules::Kept::Amount)
+        storeDouble(s, key("CashUpgradeKarakter"), upgradeCashKac);
+    else if (rules_.costKept == HeroCardRules::Kept::Count)
+        s.setInt(key("CashUpgradeKarakter"), static_cast<int32_t>(upgradeCashKac));
+}
+
+void HeroCard::Buy(Gem gem) {
+    using G = GameManager;
+    if (rules_.waitsForLoad && !started) return;
+    // One hero at a time is under creation or active, premium heroes included.
+    if (G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
+    SaveStore& s = engine().save();
+    const int32_t boughtFlag = s.getInt(key("SatinAlinmisKarakter"));
+    const bool owned = rules_.rented ? boughtFlag != 0 : boughtFlag == 1;
+    // A rented hero is paid once; a bought one each time it is made.
+    const bool pays = !(rules_.rented && owned);
+    const double paid = pays ? price() : 0;
+    if (pays && balance(gem) < paid) return;
+    SaveStore::Transaction action(s);
+    // A created hero is made for good; it is never bought and created again.
+    if (!rules_.rented && s.getInt(key("KarakterYaratilmis")) == 1) return;
+    if (pays) spend(s, gem, paid);
+    const int32_t pearl = PearlShopUi::reputationEarningPearlYuzde;
+    if (!rules_.rented) {
+        G::KahramanYaratiliyor = true;
+        s.setInt("KarakterYaratiliyor", 1);
+        // A cancel gives back what was paid: cash, or diamonds of one colour.
+        G::SonYaratilanKarakterFiyati = rules_.cash ? paid : 0;
+        storeDouble(s, "SonYaratilanKarakterFiyati", G::SonYaratilanKarakterFiyati);
+        s.setInt("SonYaratilanKarakterElmasi", rules_.cash ? 0 : static_cast<int32_t>(paid));
+        if (!rules_.cash) s.setInt("SonYaratilanKarakterElmasRengi", static_cast<int>(gem));
+        alinmis = true;
+        s.setString(key("KarakterismiNum"), isim);
+        AktifKazanci = officeEarnings(true);
+        storeDouble(s, key("AktifKazanciHeroNum"), AktifKazanci);
+        if (rules_.clearsOffice) s.setInt(key("HeroOfisi"), 0);
+        if (owned) s.setInt(key("KarakterHiz"), hiz);
+    }
+    if (rules_.buyReputation) G::_Reputation += rules_.buyReputation(pearl);
+    G::SatinAlinanKarakterNo = KarakterNo;
+    s.setInt("SatinAlinanKarakter", KarakterNo);
+    if (!owned) {
+        upgradekac += 1;
+        s.setInt(key("SatinAlinmisKarakter"), 1);
+        upgradeCashKac = rules_.upgradeCost(price(), upgradekac);
+        storeCost(s);
+        s.setInt(key("UpgradeKacKarakter"), upgradekac);
+        if (rules_.rented) {
+            priceWaived();
+        } else {
+            G::KarakterAktifHiz = hiz;
+            s.setInt("KarakterAktifHiz", hiz);
+        }
+    }
+    if (rules_.rented) {
+        // Owned or new, the active hero's values and share come back (a cancel cleared them).
+        G::KarakterAktifGuc = guc;
+        G::KarakterAktifHiz = hiz;
+        G::KarakterAktifidleX = HeroidleX;
+        s.setInt(key("KarakterGuc"), guc);
+        s.setInt(key("KarakterHiz"), hiz);
+        s.setFloat(key("KarakteridleX"), HeroidleX);
+        s.setInt("KarakterAktifGuc", guc);
+        s.setInt("KarakterAktifHiz", hiz);
+        s.setFloat("PreKarakterAktifidleX", HeroidleX);
+        hesaplama = share(HeroidleX);
+        HeroidleToplam = hesaplama;
+        G::_SecondlyHeroCash = static_cast<double>(hesaplama);
+        storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
+    }
+    bought(s);
+    kasmaonle1 = false;
+    Texts();
+    playHeroClip(engine(), &AudioManager::HeroAl);
+}
+
+void HeroCard::Upgrade(Gem gem) {
+    using G = GameManager;
+    // Before the card has read its level, the price is not the real one.
+    if (rules_.waitsForLoad && !started) return;
+    // Only the active rented hero trains.
+    if (rules_.rented && G::SatinAlinanKarakterNo != KarakterNo) return;
+    if (balance(gem) < upgradeCashKac) return;
+    SaveStore& s = engine().save();
+    SaveStore::Transaction action(s);
+    spend(s, gem, upgradeCashKac);
+    upgradekac += 1;
+    hiz += birim;
+    if (rules_.rented) {
+        guc += birim;
+        HeroidleX += static_cast<float>(birim / 4);
+    }
+    upgradeCashKac = rules_.upgradeCost(price(), upgradekac);
+    G::KarakterAktifHiz = hiz;
+    if (rules_.rented) {
+        G::KarakterAktifGuc = guc;
+        G::KarakterAktifidleX = HeroidleX;
+        // Same scale as renting and the card's own display.
+        hesaplama = share(HeroidleX);
+        G::_SecondlyHeroCash = static_cast<double>(hesaplama);
+    } else {
+        AktifKazanci = officeEarnings(false);
+    }
+    if (rules_.upgradeReputation)
+        G::_Reputation += rules_.upgradeReputation(PearlShopUi::reputationEarningPearlYuzde);
+    if (!rules_.storedOnRelease) StoreProgress(s);
+    kasmaonle1 = false;
+    Texts();
+    playHeroClip(engine(), rules_.upgradeClip);
+}
+
+void HeroCard::StoreProgress(SaveStore& s) {
+    using G = GameManager;
+    SaveStore::Transaction action(s);
+    s.setInt(key("UpgradeKacKarakter"), upgradekac);
+    storeCost(s);
+    s.setInt(key("KarakterHiz"), hiz);
+    s.setInt("KarakterAktifHiz", G::KarakterAktifHiz);
+    if (rules_.rented) {
+        s.setInt(key("KarakterGuc"), guc);
+        s.setFloat(key("KarakteridleX"), HeroidleX);
+        s.setInt("KarakterAktifGuc", G::KarakterAktifGuc);
+        s.setFloat("KarakterAktifidleX", G::KarakterAktifidleX);
+        storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
+    } else {
+        storeDouble(s, key("AktifKazanciHeroNum"), AktifKazanci);
+        if (rules_.upgradeReputation) storeLong(s, "reputation", G::_Reputation);
+    }
+}
 
 bool HeroCard::PromptOpen() const {
     return _areUsure && _areUsure->activeInHierarchy();

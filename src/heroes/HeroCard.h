@@ -1,13 +1,18 @@
 #pragma once
-// What every card of the hero list shares, whatever pays for its hero: the hero's name,
-// level, speed and step, the upgrade panel and button, the texts of name, level, price and
-// earnings, and the selection (sparkle, dismiss button and the card's pulse) shown while
-// its hero is the one under creation or active. The cash card (HeroRent), the epic card
-// (HeroRentEpic) and the premium cards (PremiumHeroRent and its colours) build on it.
+// Every card of the hero list, whatever pays for its hero: the hero's name, level, speed
+// and step, the upgrade panel and button, the texts of name, level, price and earnings,
+// the selection (sparkle, dismiss button and the card's pulse) shown while its hero is the
+// one under creation or active, and the one implementation of buying and upgrading. What
+// the kinds of card do differently there (cash or diamonds, made in the lab or rented,
+// cost and reputation formulas, which keys they keep) is a table of rules; the cash card
+// (HeroRent), the epic card (HeroRentEpic) and the premium cards (PremiumHeroRent and its
+// colours) name their tables.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "heroes/Gems.h"
+#include "locale/AudioManager.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -15,15 +20,55 @@ namespace qm {
 class Animator;
 class Button;
 class GameObject;
+class SaveStore;
 class Text;
+
+struct HeroCardRules {
+    // Per-hero store keys begin with this; the hero number ends them.
+    const char* keys;
+    // Paid in cash; otherwise in diamonds of the card's colour.
+    bool cash;
+    // Rented once for good and active at once; otherwise bought, made in the lab, and
+    // bought again (paid again) after a dismissal.
+    bool rented;
+    // The buttons wait until the card has read its hero from the store.
+    bool waitsForLoad;
+    // The next upgrade's cost from the card's price and the level reached.
+    double (*upgradeCost)(double price, int32_t level);
+    // How that cost is kept in the store: not at all, as an amount, as a count.
+    enum class Kept { No, Amount, Count } costKept;
+    // Reputation a purchase and an upgrade add, from the pearl bonus in percent (nullptr:
+    // none).
+    int64_t (*buyReputation)(int32_t pearlPercent);
+    int64_t (*upgradeReputation)(int32_t pearlPercent);
+    // A held button repeats upgrades, stored together when it is let go.
+    bool storedOnRelease;
+    // A purchase frees the office the hero last worked in.
+    bool clearsOffice;
+    // Diamonds spent on the card are counted under this key (nullptr: not counted).
+    const char* spentKey;
+    AudioClip AudioManager::*upgradeClip;
+};
 
 class HeroCard : public Component {
 public:
+    explicit HeroCard(const HeroCardRules& rules) : rules_(rules) {}
+
     std::string isim;
     int32_t hiz = 0;
+    int32_t guc = 0;
     int32_t birim = 0;
     int32_t upgradekac = 0;
     int32_t KarakterNo = 0;
+    // Cost of the next upgrade.
+    double upgradeCashKac = 0;
+    // Office earnings in percent the hero gives (bought cards).
+    double AktifKazanci = 0;
+    // The hero's share of the lab's income: its idle multiplier, the share per second
+    // shown and the one paid (rented cards).
+    float HeroidleX = 0;
+    int64_t HeroidleToplam = 0;
+    int64_t hesaplama = 0;
     GameObject* UpgradePanel = nullptr;
     Text* _isim = nullptr;
     Text* _upgKac = nullptr;
@@ -35,8 +80,36 @@ public:
     GameObject* _dismissbtn = nullptr;
     GameObject* _areUsure = nullptr;
     bool kasmaonle1 = false, kasmaonle3 = false;
+    // The card has read its hero from the store.
+    bool started = false;
+    // Bought at least once.
+    bool alinmis = false;
+
+    // The hero's share of the lab's income per second at an idle multiplier.
+    static int64_t share(float idleX);
 
 protected:
+    // Pays the card's price with `gem` (cash cards ignore it) and starts the hero's creation,
+    // or makes a rented hero the active one.
+    void Buy(Gem gem = Gem::Crystal);
+    // Pays the next upgrade and raises the hero one level.
+    void Upgrade(Gem gem = Gem::Crystal);
+    // Stores the hero's level, cost, speed and earnings as an upgrade left them.
+    void StoreProgress(SaveStore& s);
+
+    // The card's price in its currency.
+    virtual double price() const = 0;
+    // A rented hero is the player's for good: its card's price goes to 0.
+    virtual void priceWaived() {}
+    // Office earnings of a bought hero, at a purchase (or before one) and after an upgrade.
+    virtual double officeEarnings(bool atPurchase) const {
+        (void)atPurchase;
+        return 0;
+    }
+    // After a purchase was written, in the same transaction.
+    virtual void bought(SaveStore&) {}
+    virtual void Texts() = 0;
+
     // The dismissal prompt is open over the list.
     bool PromptOpen() const;
     // The sparkle, the dismiss button and the pulse, on or off together.
@@ -45,6 +118,17 @@ protected:
     static void ShowFace(GameObject* face, std::initializer_list<GameObject*> faces);
     // The name and "LEVEL n" lines.
     void NameAndLevel();
+    // A per-hero store key of this card's kind.
+    std::string key(const char* base) const {
+        return rules_.keys + std::string(base) + std::to_string(KarakterNo);
+    }
+
+    const HeroCardRules& rules_;
+
+private:
+    double balance(Gem gem) const;
+    void spend(SaveStore& s, Gem gem, double amount);
+    void storeCost(SaveStore& s);
 };
 
 }  // namespace qm

@@ -32,6 +32,21 @@ void forEachImage(GameObject& o, const std::function<void(Image&)>& fn) {
 }
 }  // namespace
 
+const HeroCardRules HeroRent::kRules = {
+    .keys = "",
+    .cash = true,
+    .rented = false,
+    .waitsForLoad = true,
+    .upgradeCost = upgradeCost,
+    .costKept = HeroCardRules::Kept::Amount,
+    .buyReputation = [](int32_t p) -> int64_t { return p * 2 / 100 + 2; },
+    .upgradeReputation = [](int32_t p) -> int64_t { return p / 100 + 1; },
+    .storedOnRelease = true,
+    .clearsOffice = true,
+    .spentKey = nullptr,
+    .upgradeClip = &AudioManager::HeroUpgradeSeri,
+};
+
 double HeroRent::activeEarnings(int32_t heroNo, int32_t level) {
     const int32_t m = heroNo == 1 ? 1 : 4 * heroNo;
     return static_cast<double>(m * (level + 1));
@@ -184,70 +199,15 @@ void HeroRent::Texts() {
     PriceText();
 }
 
-void HeroRent::SatinAlThis() {
-    using G = GameManager;
-    // One hero at a time is under creation or active, premium heroes included.
-    if (!started || fiyat > G::_Para || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0)
-        return;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    // A created hero is made for good; it is never bought and created again.
-    if (s.getInt("KarakterYaratilmis" + n) == 1) return;
-    G::_Para -= fiyat;
-    storeDouble(s, "YeniPara", G::_Para);
-    G::SonYaratilanKarakterFiyati = fiyat;
-    storeDouble(s, "SonYaratilanKarakterFiyati", fiyat);
-    s.setInt("SonYaratilanKarakterElmasi", 0);
-    G::KahramanYaratiliyor = true;
-    s.setInt("KarakterYaratiliyor", 1);
-    alinmis = true;
-    G::_Reputation += PearlShopUi::reputationEarningPearlYuzde * 2 / 100 + 2;
-    G::SatinAlinanKarakterNo = KarakterNo;
-    s.setInt("SatinAlinanKarakter", KarakterNo);
-    s.setString("KarakterismiNum" + n, isim);
-    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
-    s.setInt("HeroOfisi" + n, 0);
-    if (s.getInt("SatinAlinmisKarakter" + n) == 1) {
-        s.setInt("KarakterHiz" + n, hiz);
-    } else {
-        upgradekac += 1;
-        G::KarakterAktifHiz = hiz;
-        s.setInt("KarakterAktifHiz", hiz);
-        s.setInt("SatinAlinmisKarakter" + n, 1);
-        upgradeCashKac = upgradeCost(fiyat, upgradekac);
-        storeDouble(s, "CashUpgradeKarakter" + n, upgradeCashKac);
-        s.setInt("UpgradeKacKarakter" + n, upgradekac);
-    }
-    if (KarakterNo != 29) {
-        GameObject* list = gameObject().parent();
-        GameObject* next = list ? list->child(static_cast<size_t>(KarakterNo + 1)) : nullptr;
-        sonrakiHero = next ? next->getComponent<HeroRent>() : nullptr;
-        if (sonrakiHero) {
-            G::SonrakiHeroFiyati = sonrakiHero->fiyat;
-            storeDouble(s, "SonrakiHeroFiyati", G::SonrakiHeroFiyati);
-        }
-    }
-    NameAndLevel();
-    playHeroClip(engine(), &AudioManager::HeroAl);
-}
-
-void HeroRent::UpgradeThis() {
-    using G = GameManager;
-    // Before the card has read its level, the price is not the real one.
-    if (!started || upgradeCashKac > G::_Para) return;
-    G::_Para -= upgradeCashKac;
-    storeDouble(engine().save(), "YeniPara", G::_Para);
-    upgradekac += 1;
-    hiz += birim;
-    upgradeCashKac = upgradeCost(fiyat, upgradekac);
-    G::KarakterAktifHiz = hiz;
-    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
-    G::_Reputation += PearlShopUi::reputationEarningPearlYuzde / 100 + 1;
-    kasmaonle1 = false;
-    Texts();
-    playHeroClip(engine(), &AudioManager::HeroUpgradeSeri);
+void HeroRent::bought(SaveStore& s) {
+    // The list remembers the price of the hero after this one.
+    if (KarakterNo == 29) return;
+    GameObject* list = gameObject().parent();
+    GameObject* next = list ? list->child(static_cast<size_t>(KarakterNo + 1)) : nullptr;
+    sonrakiHero = next ? next->getComponent<HeroRent>() : nullptr;
+    if (!sonrakiHero) return;
+    GameManager::SonrakiHeroFiyati = sonrakiHero->fiyat;
+    storeDouble(s, "SonrakiHeroFiyati", GameManager::SonrakiHeroFiyati);
 }
 
 void HeroRent::OnPointerDown() {
@@ -261,15 +221,7 @@ void HeroRent::OnPointerUp() {
 
 Routine HeroRent::Released() {
     co_await wait(0.01);
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    s.setInt("UpgradeKacKarakter" + n, upgradekac);
-    storeDouble(s, "CashUpgradeKarakter" + n, upgradeCashKac);
-    storeLong(s, "reputation", GameManager::_Reputation);
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
-    s.setInt("KarakterAktifHiz", GameManager::KarakterAktifHiz);
-    s.setInt("KarakterHiz" + n, hiz);
+    StoreProgress(engine().save());
     if (upgradebtn && upgradebtn->interactable)
         playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
 }

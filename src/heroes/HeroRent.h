@@ -26,9 +26,9 @@ public:
     static constexpr const char* kParts[] = {"Cerceve", "Resim", "Isim", "Kazanc/Deger/Yazi",
                                              "ClosedNow"};
     static constexpr const char* kViewport = "icerikler";
+    static const HeroCardRules kRules;
+    HeroRent() : HeroCard(kRules) {}
     double fiyat = 0;
-    double upgradeCashKac = 0;
-    double AktifKazanci = 0;
     GameObject* SatinAlPanel = nullptr;
     GameObject* WaitingPanel = nullptr;
     Text* _upgradeText = nullptr;
@@ -41,14 +41,12 @@ public:
     bool birincimi = false;
     bool kapaliyiz = false;
     bool btnbasildi = false;
-    bool alinmis = false;
     float btntimerCheck = 0;
     float btntimer = 0;
-    bool started = false;
     bool siyahlandim = false;
 
-    void SatinAlThis();
-    void UpgradeThis();
+    void SatinAlThis() { Buy(); }
+    void UpgradeThis() { Upgrade(); }
     void OnPointerDown();
     void OnPointerUp();
 
@@ -62,13 +60,18 @@ public:
     void onEnable() override;
     void update(float dt) override;
 
+protected:
+    double price() const override { return fiyat; }
+    double officeEarnings(bool) const override { return activeEarnings(KarakterNo, upgradekac); }
+    void bought(SaveStore& s) override;
+    void Texts() override;
+
 private:
     Routine StartLoad();
     Routine Refresh();
     Routine LockCheck(bool restoreCreated);
     Routine Released();
     void LoadState();
-    void Texts();
     void PriceText();
     void Blacken();
     void Whiten();

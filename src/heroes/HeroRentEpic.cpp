@@ -14,6 +14,21 @@
 
 namespace qm {
 
+const HeroCardRules HeroRentEpic::kRules = {
+    .keys = "",
+    .cash = false,
+    .rented = false,
+    .waitsForLoad = false,
+    .upgradeCost = [](double, int32_t) { return 1.0; },
+    .costKept = HeroCardRules::Kept::No,
+    .buyReputation = nullptr,
+    .upgradeReputation = [](int32_t p) -> int64_t { return p + 100; },
+    .storedOnRelease = false,
+    .clearsOffice = false,
+    .spentKey = nullptr,
+    .upgradeClip = &AudioManager::HeroUpgradeTekUzun,
+};
+
 void HeroRentEpic::start() {
     if (bound_) return;
     bound_ = true;
@@ -43,13 +58,12 @@ void HeroRentEpic::Load() {
     KarakterNo = gameObject().siblingIndex() + kEpicBase;
     GameManager::SatinAlinanKarakterNo = s.getInt("SatinAlinanKarakter");
     const std::string n = std::to_string(KarakterNo);
-    if (s.getInt("SatinAlinmisKarakter" + n) != 0) {
+    const bool owned = s.getInt("SatinAlinmisKarakter" + n) != 0;
+    if (owned) {
         upgradekac = s.getInt("UpgradeKacKarakter" + n);
         hiz = s.getInt("KarakterHiz" + n);
-        AktifKazanci = BaslangicKazanci * upgradekac;
-    } else {
-        AktifKazanci = BaslangicKazanci;
     }
+    AktifKazanci = officeEarnings(!owned);
     storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
     upgradeCashKac = 1;
     yaratildimi = s.getInt("KarakterYaratilmis" + n) == 1;
@@ -59,70 +73,10 @@ void HeroRentEpic::Load() {
 
 void HeroRentEpic::Texts() {
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(fiyat);
-    if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
+    if (_cashUpgrade) _cashUpgrade->text = std::to_string(static_cast<int64_t>(upgradeCashKac));
     NameAndLevel();
     if (_Heroidlex)
         _Heroidlex->text = "+ " + ShortScaleString::parseDouble(AktifKazanci, 3, 1000000) + "%";
-}
-
-void HeroRentEpic::SatinAl(Gem g) {
-    using G = GameManager;
-    int32_t& c = gemBalance(g);
-    if (c < fiyat || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0) return;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    // A created hero is made for good; it is never bought and created again.
-    if (s.getInt("KarakterYaratilmis" + n) == 1) return;
-    c -= fiyat;
-    s.setInt(gemKey(g), c);
-    G::KahramanYaratiliyor = true;
-    s.setInt("KarakterYaratiliyor", 1);
-    G::SatinAlinanKarakterNo = KarakterNo;
-    s.setInt("SatinAlinanKarakter", KarakterNo);
-    // A cancel gives these diamonds back; no cash was paid.
-    G::SonYaratilanKarakterFiyati = 0;
-    s.setString("SonYaratilanKarakterFiyati", "0");
-    s.setInt("SonYaratilanKarakterElmasi", fiyat);
-    s.setInt("SonYaratilanKarakterElmasRengi", static_cast<int>(g));
-    s.setString("KarakterismiNum" + n, isim);
-    AktifKazanci = BaslangicKazanci;
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
-    if (s.getInt("SatinAlinmisKarakter" + n) == 1) {
-        s.setInt("KarakterHiz" + n, hiz);
-    } else {
-        upgradekac += 1;
-        G::KarakterAktifHiz = hiz;
-        s.setInt("KarakterAktifHiz", hiz);
-        s.setInt("SatinAlinmisKarakter" + n, 1);
-        s.setInt("UpgradeKacKarakter" + n, upgradekac);
-    }
-    Texts();
-    playHeroClip(engine(), &AudioManager::HeroAl);
-}
-
-void HeroRentEpic::Upgrade(Gem g) {
-    using G = GameManager;
-    int32_t& c = gemBalance(g);
-    if (c < 1) return;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    c -= 1;
-    s.setInt(gemKey(g), c);
-    upgradekac += 1;
-    s.setInt("UpgradeKacKarakter" + n, upgradekac);
-    hiz += birim;
-    s.setInt("KarakterHiz" + n, hiz);
-    G::KarakterAktifHiz = hiz;
-    s.setInt("KarakterAktifHiz", hiz);
-    AktifKazanci = BaslangicKazanci * upgradekac;
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
-    G::_Reputation += PearlShopUi::reputationEarningPearlYuzde + 100;
-    storeLong(s, "reputation", G::_Reputation);
-    kasmaonle1 = false;
-    Texts();
-    playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
 }
 
 void HeroRentEpic::update(float) {

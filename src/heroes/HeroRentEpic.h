@@ -17,20 +17,20 @@ class Text;
 class HeroRentEpic : public HeroCard {
 public:
     QM_COMPONENT(HeroRentEpic)
+    static const HeroCardRules kRules;
+    HeroRentEpic() : HeroCard(kRules) { upgradeCashKac = 1; }
     bool Yesiloz = false, Mavioz = false, MorOz = false;
     int32_t fiyat = 0;
-    int32_t upgradeCashKac = 1;
     double BaslangicKazanci = 0;
-    double AktifKazanci = 0;
     GameObject* SatinAlPanel = nullptr;
     GameObject* WaitingPanel = nullptr;
     Text* _cashUpgrade = nullptr;
     Button* satinAlbtn = nullptr;
     bool yaratildimi = false;
 
-    void SatinAlThisYesil() { SatinAl(Gem::Green); }
-    void SatinAlThisMavi() { SatinAl(Gem::Blue); }
-    void SatinAlThisMor() { SatinAl(Gem::Purple); }
+    void SatinAlThisYesil() { Buy(Gem::Green); }
+    void SatinAlThisMavi() { Buy(Gem::Blue); }
+    void SatinAlThisMor() { Buy(Gem::Purple); }
     void UpgradeThisYesil() { Upgrade(Gem::Green); }
     void UpgradeThisMavi() { Upgrade(Gem::Blue); }
     void UpgradeThisMor() { Upgrade(Gem::Purple); }
@@ -42,11 +42,16 @@ public:
     void onEnable() override;
     void update(float dt) override;
 
+protected:
+    double price() const override { return fiyat; }
+    // The first level's earnings, then as many again each level.
+    double officeEarnings(bool atPurchase) const override {
+        return atPurchase ? BaslangicKazanci : BaslangicKazanci * upgradekac;
+    }
+    void Texts() override;
+
 private:
-    void SatinAl(Gem g);
-    void Upgrade(Gem g);
     void Load();
-    void Texts();
     bool bound_ = false;
 };
 

@@ -13,12 +13,6 @@
 
 namespace qm {
 
-int64_t PremiumHeroRent::share(float idleX) {
-    // The quotient in single precision, the product in double, then a 32-bit integer.
-    const float x = idleX / 1000.0f;
-    return static_cast<int32_t>(GameManager::_SecondlyCash * static_cast<double>(x));
-}
-
 std::string PremiumHeroRent::shareText(int64_t v) {
     const std::string grouped = ExtensionMethod::formatStringWithDot(std::to_string(v));
     if (v > 1000000000000LL) return "+ $" + grouped.substr(0, 4) + "T /s";
@@ -52,7 +46,7 @@ void PremiumHeroRent::start() {
 }
 
 void PremiumHeroRent::Texts() {
-    if (_cashUpgrade) _cashUpgrade->text = std::to_string(upgradeCashKac);
+    if (_cashUpgrade) _cashUpgrade->text = std::to_string(static_cast<int64_t>(upgradeCashKac));
     if (_Satinalmafiyati) _Satinalmafiyati->text = std::to_string(rentPrice());
     NameAndLevel();
     if (_hiz) _hiz->text = say(engine(), "hero.Speed", {std::to_string(hiz)});
@@ -60,90 +54,6 @@ void PremiumHeroRent::Texts() {
     if (_upgradeText)
         _upgradeText->text = say(engine(), "hero.UpgradeStep", {std::to_string(birim)});
     if (_Heroidlex) _Heroidlex->text = shareText(HeroidleToplam);
-}
-
-void PremiumHeroRent::Activate() {
-    using G = GameManager;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    G::SatinAlinanKarakterNo = KarakterNo;
-    s.setInt("SatinAlinanKarakter", KarakterNo);
-    s.setInt("PreKarakterGuc" + n, guc);
-    s.setInt("PreKarakterHiz" + n, hiz);
-    s.setFloat("PreKarakteridleX" + n, HeroidleX);
-}
-
-void PremiumHeroRent::RentThis() {
-    using G = GameManager;
-    if (G::SatinAlinanKarakterNo != 0 || G::KahramanYaratiliyor) return;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    if (s.getInt("PreSatinAlinmisKarakter" + n) == 0) {
-        int32_t& c = gemBalance(colour());
-        if (c < rentPrice()) return;
-        c -= rentPrice();
-        s.setInt(gemKey(colour()), c);
-        s.setInt(spentKey(), s.getInt(spentKey()) + rentPrice());
-        upgradekac += 1;
-        s.setInt("PreSatinAlinmisKarakter" + n, 1);
-        upgradeCashKac = upgradekac;
-        s.setInt("PreCashUpgradeKarakter" + n, upgradeCashKac);
-        s.setInt("PreUpgradeKacKarakter" + n, upgradekac);
-        rentPrice() = 0;
-    }
-    Activate();
-    // Owned or new, the active hero's values and share come back (a cancel cleared them).
-    G::KarakterAktifGuc = guc;
-    G::KarakterAktifHiz = hiz;
-    G::KarakterAktifidleX = HeroidleX;
-    s.setInt("KarakterAktifGuc", guc);
-    s.setInt("KarakterAktifHiz", hiz);
-    s.setFloat("PreKarakterAktifidleX", HeroidleX);
-    hesaplama = share(HeroidleX);
-    HeroidleToplam = hesaplama;
-    G::_SecondlyHeroCash = static_cast<double>(hesaplama);
-    storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
-    kasmaonle1 = false;
-    Texts();
-    playHeroClip(engine(), &AudioManager::HeroAl);
-}
-
-void PremiumHeroRent::UpgradeThis() {
-    using G = GameManager;
-    if (G::SatinAlinanKarakterNo != KarakterNo) return;
-    int32_t& c = gemBalance(colour());
-    if (c < upgradeCashKac) return;
-    SaveStore& s = engine().save();
-    SaveStore::Transaction action(s);
-    const std::string n = std::to_string(KarakterNo);
-    c -= upgradeCashKac;
-    s.setInt(gemKey(colour()), c);
-    s.setInt(spentKey(), s.getInt(spentKey()) + upgradeCashKac);
-    upgradekac += 1;
-    s.setInt("PreUpgradeKacKarakter" + n, upgradekac);
-    upgradeCashKac = upgradekac;
-    s.setInt("PreCashUpgradeKarakter" + n, upgradeCashKac);
-    guc += birim;
-    hiz += birim;
-    HeroidleX += static_cast<float>(birim / 4);
-    s.setInt("PreKarakterGuc" + n, guc);
-    s.setInt("PreKarakterHiz" + n, hiz);
-    s.setFloat("PreKarakteridleX" + n, HeroidleX);
-    G::KarakterAktifGuc = guc;
-    G::KarakterAktifHiz = hiz;
-    G::KarakterAktifidleX = HeroidleX;
-    s.setInt("KarakterAktifGuc", guc);
-    s.setInt("KarakterAktifHiz", hiz);
-    s.setFloat("KarakterAktifidleX", HeroidleX);
-    // Same scale as renting and the card's own display.
-    hesaplama = share(HeroidleX);
-    G::_SecondlyHeroCash = static_cast<double>(hesaplama);
-    storeDouble(s, "_SecondlyHeroCash", G::_SecondlyHeroCash);
-    kasmaonle1 = false;
-    Texts();
-    playHeroClip(engine(), &AudioManager::HeroUpgradeSeri);
 }
 
 void PremiumHeroRent::update(float) {

@@ -17,24 +17,35 @@ class Text;
 
 class PremiumHeroRent : public HeroCard {
 public:
-    float HeroidleX = 0;
-    int64_t HeroidleToplam = 0;
-    int32_t guc = 0;
-    int32_t upgradeCashKac = 0;
+    // The rules of one colour: its diamonds and where their spending is counted.
+    static constexpr HeroCardRules rules(const char* spentKey) {
+        return {
+            .keys = "Pre",
+            .cash = false,
+            .rented = true,
+            .waitsForLoad = false,
+            .upgradeCost = [](double, int32_t level) { return static_cast<double>(level); },
+            .costKept = HeroCardRules::Kept::Count,
+            .buyReputation = nullptr,
+            .upgradeReputation = nullptr,
+            .storedOnRelease = false,
+            .clearsOffice = false,
+            .spentKey = spentKey,
+            .upgradeClip = &AudioManager::HeroUpgradeSeri,
+        };
+    }
+    explicit PremiumHeroRent(const HeroCardRules& r) : HeroCard(r) {}
     GameObject* RentPanel = nullptr;
     Text* _cashUpgrade = nullptr;
     Text* _hiz = nullptr;
     Text* _guc = nullptr;
     Text* _upgradeText = nullptr;
     Button* kiralabtn = nullptr;
-    int64_t hesaplama = 0;
     GameObject* _blackperde = nullptr;
 
-    void RentThis();
-    void UpgradeThis();
+    void RentThis() { Buy(colour()); }
+    void UpgradeThis() { Upgrade(colour()); }
 
-    // The hero's share of the lab's income per second at an idle multiplier.
-    static int64_t share(float idleX);
     // "+ $12.345 /s", shortened above a million.
     static std::string shareText(int64_t perSecond);
 
@@ -44,11 +55,10 @@ public:
 protected:
     virtual Gem colour() const = 0;
     virtual int32_t& rentPrice() = 0;
-    virtual const char* spentKey() const = 0;
-
-private:
-    void Texts();
-    void Activate();
+    const int32_t& rentPrice() const { return const_cast<PremiumHeroRent*>(this)->rentPrice(); }
+    double price() const override { return rentPrice(); }
+    void priceWaived() override { rentPrice() = 0; }
+    void Texts() override;
 };
 
 }  // namespace qm

@@ -7,13 +7,14 @@ namespace qm {
 class PremiumHeroRentMor : public PremiumHeroRent {
 public:
     QM_COMPONENT(PremiumHeroRentMor)
+    static constexpr HeroCardRules kRules = rules("HarcananMorOz");
+    PremiumHeroRentMor() : PremiumHeroRent(kRules) {}
     // Rent price in purple diamonds; 0 once rented.
     int32_t moroz = 0;
 
 protected:
     Gem colour() const override { return Gem::Purple; }
     int32_t& rentPrice() override { return moroz; }
-    const char* spentKey() const override { return "HarcananMorOz"; }
 };
 
 }  // namespace qm
