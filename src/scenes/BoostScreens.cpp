@@ -39,40 +39,27 @@ namespace {
 
 constexpr float kCardGap = 12;
 
-Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, float r = 24) {
-    Image* img = image(o, c, s, r);
-    img->raycast = false;
-    return img;
-}
-
-Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
-            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
-            HAlign align = HAlign::Center) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
-    return text(o, s, size, c, align);
-}
-
 // A card of a list filling its parent's width, row i from the top.
 GameObject* card(Engine& e, GameObject* parent, const std::string& name, int i, float height,
                  Color edge) {
-    GameObject* c =
-        node(e, parent, name, 0.5f, 1, 0, -(height / 2 + i * (height + kCardGap)), 932, height);
-    Image* bg = deco(c, palette::dusk, Image::Shape::Rounded, 30);
-    bg->gradientTo = palette::panel;
-    bg->border = edge.withAlpha(200);
-    bg->borderWidth = 3;
+    GameObject* c = node(e, parent, name,
+                         top.offset(0, -(height / 2 + i * (height + kCardGap))).size(932, height));
+    cardFrame(c, edge.withAlpha(200));
     return c;
 }
 
+Text* captionOf(Button* b) {
+    return b->gameObject().findChild("Text")->getComponent<Text>();
+}
+
+// The screens' large buttons: a gradient to a darker shade inside a cream edge, dark words.
 Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
-                  float ax, float ay, float x, float y, float w, float h, Color c) {
-    Button* b = button(e, parent, name, s, ax, ay, x, y, w, h, c);
+                  const Place& at, Color c) {
+    Button* b = button(e, parent, name, s, at, c);
     Image* img = b->gameObject().getComponent<Image>();
-    img->gradientTo = Color(static_cast<uint8_t>(c.r * 0.7), static_cast<uint8_t>(c.g * 0.7),
-                            static_cast<uint8_t>(c.b * 0.7));
-    img->border = palette::cream.withAlpha(180);
-    img->borderWidth = 3;
-    Text* t = b->gameObject().findChild("Text")->getComponent<Text>();
+    img->gradientTo = shade(c, 0.7);
+    edged(img, palette::cream.withAlpha(180), 3);
+    Text* t = captionOf(b);
     t->fontSize = 40;
     t->color = palette::ink;
     return b;
@@ -80,14 +67,15 @@ Button* bigButton(Engine& e, GameObject* parent, const std::string& name, const 
 
 // A price button: caption above, crystal icon and amount below.
 Button* crystalButton(Engine& e, GameObject* parent, const std::string& name,
-                      const Caption& caption, float x, float w, Text** price) {
-    Button* b = bigButton(e, parent, name, "", 1, 0.5f, x, 0, w, 150, palette::skyDeep);
-    label(e, &b->gameObject(), "Caption", caption, 0.5f, 1, 0, -36, w - 12, 50, 36, palette::cream)
-        ->bold = false;
-    buildIcon(e, &b->gameObject(), "crystal", -w / 2 + 60, -28, 56, 0.5f, 0.5f);
-    *price = label(e, &b->gameObject(), "Price", "0", 0.5f, 0, 36, 40, w - 110, 56, 44,
-                   palette::cream, HAlign::Left);
-    (*price)->bold = true;
+                      const Caption& caption, const Place& at, Text** price) {
+    const float w = at.w;
+    Button* b = bigButton(e, parent, name, "", at, palette::skyDeep);
+    GameObject* face = &b->gameObject();
+    label(e, face, "Caption", caption, top.offset(0, -36).size(w - 12, 50),
+          TextStyle{36, palette::cream});
+    buildIcon(e, face, "crystal", center.offset(-w / 2 + 60, -28).size(56));
+    *price = label(e, face, "Price", "0", bottom.offset(36, 40).size(w - 110, 56),
+                   TextStyle{44, palette::cream, HAlign::Left, true});
     return b;
 }
 
@@ -102,8 +90,8 @@ const char* powerUpIcon(const std::string& kind) {
 }
 
 Color powerUpColour(int i) {
-    const Color c[kPowerUpKinds] = {palette::gold, palette::sky, palette::coral,
-                                    Color::hex(0xB36AE2), palette::mint};
+    const Color c[kPowerUpKinds] = {palette::gold, palette::sky, palette::coral, palette::purple,
+                                    palette::mint};
     return c[i];
 }
 
@@ -121,41 +109,43 @@ void buildPowerUps(Engine& e, GameObject* body, const RewardContent& content) {
         store->Cristal = p.price;
 
         GameObject* glow = fill(e, c, "UsingEffect", -4);
-        Image* gi = deco(glow, powerUpColour(k).withAlpha(60), Image::Shape::Rounded, 34);
-        gi->border = powerUpColour(k);
-        gi->borderWidth = 6;
+        edged(drawn(glow, powerUpColour(k).withAlpha(60), Image::Shape::Rounded, 34),
+              powerUpColour(k), 6);
         glow->addComponent<Animator>()->setController(
             oneState("PowerUpRunning", AnimEffect::Pulse, 1.2f, 0.015f));
         glow->setActive(false);
         store->_usingeffect = glow;
 
-        buildIcon(e, c, powerUpIcon(p.kind), 66, -50, 76, 0, 1);
-        Text* title = label(e, c, "Title", trOr("boost." + p.kind, p.title), 0, 1, 120 + 170, -50,
-                            340, 64, 48, powerUpColour(k), HAlign::Left);
-        title->bold = true;
-        label(e, c, "Subtitle", trOr("boost." + p.kind + "Line", p.subtitle), 0, 1, 30 + 235, -112,
-              470, 50, 36, palette::cream.withAlpha(220), HAlign::Left);
-        Text* minutes = label(e, c, "Duration", tr("boost.minutes", {"2"}), 0, 0, 30 + 120, 44, 240,
-                              50, 36, palette::mint, HAlign::Left);
+        // The words stand in a column from the card's left edge (30) or beside the icon (120).
+        buildIcon(e, c, powerUpIcon(p.kind), topLeft.offset(66, -50).size(76));
+        label(e, c, "Title", trOr("boost." + p.kind, p.title),
+              topLeft.offset(120 + 170, -50).size(340, 64),
+              TextStyle{48, powerUpColour(k), HAlign::Left, true});
+        label(e, c, "Subtitle", trOr("boost." + p.kind + "Line", p.subtitle),
+              topLeft.offset(30 + 235, -112).size(470, 50),
+              TextStyle{36, palette::cream.withAlpha(220), HAlign::Left});
+        Text* minutes = label(e, c, "Duration", tr("boost.minutes", {"2"}),
+                              bottomLeft.offset(30 + 120, 44).size(240, 50),
+                              TextStyle{36, palette::mint, HAlign::Left});
         Text*& slot = k == 0   ? store->idlemax
                       : k == 1 ? store->officemax
                       : k == 2 ? store->clickmax
                       : k == 3 ? store->levelmax
                                : store->ordermax;
         slot = minutes;
-        label(e, c, "OwnedLabel", tr("boost.owned"), 0, 0, 270 + 80, 44, 160, 50, 36,
-              palette::cream, HAlign::Left);
+        label(e, c, "OwnedLabel", tr("boost.owned"), bottomLeft.offset(270 + 80, 44).size(160, 50),
+              TextStyle{36, palette::cream, HAlign::Left});
         store->_activepower =
-            label(e, c, "Owned", "0", 0, 0, 435 + 35, 44, 70, 50, 40, palette::gold, HAlign::Left);
-        store->_activepower->bold = true;
+            label(e, c, "Owned", "0", bottomLeft.offset(435 + 35, 44).size(70, 50),
+                  TextStyle{40, palette::gold, HAlign::Left, true});
 
-        Button* buy =
-            crystalButton(e, c, "BuyButton", tr("shop.buy"), -260 - 100, 200, &store->_cristal);
+        Button* buy = crystalButton(e, c, "BuyButton", tr("shop.buy"),
+                                    right.offset(-260 - 100, 0).size(200, 150), &store->_cristal);
         buy->bind("PowerUpStore.SatinAl", [store] { store->SatinAl(); });
-        Button* use = bigButton(e, c, "UseButton", tr("boost.noPower"), 1, 0.5f, -20 - 115, 0, 230,
-                                150, palette::mint);
+        Button* use = bigButton(e, c, "UseButton", tr("boost.noPower"),
+                                right.offset(-20 - 115, 0).size(230, 150), palette::mint);
         store->_useBtn = use;
-        store->_usingText = use->gameObject().findChild("Text")->getComponent<Text>();
+        store->_usingText = captionOf(use);
         store->_usingText->fontSize = 36;
         store->_usingText->color = palette::cream;
         store->_usingText->outline = palette::ink;
@@ -172,14 +162,13 @@ std::shared_ptr<AnimatorController> chestStates() {
 
 GameObject* rewardLine(Engine& e, GameObject* parent, const std::string& name,
                        const std::string& icon, const Caption& what, Color c, Text** amount) {
-    GameObject* o = node(e, parent, name, 0.5f, 0, 0, 330, 760, 170);
-    Image* bg = deco(o, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
-    bg->border = c;
-    bg->borderWidth = 4;
-    buildIcon(e, o, icon, 100, 0, 110, 0, 0.5f);
-    *amount = label(e, o, "Amount", "0", 0, 0.5f, 200 + 130, 20, 260, 80, 64, c, HAlign::Left);
-    (*amount)->bold = true;
-    label(e, o, "What", what, 0, 0.5f, 200 + 260, -44, 520, 50, 36, palette::cream, HAlign::Left);
+    GameObject* o = node(e, parent, name, bottom.offset(0, 330).size(760, 170));
+    edged(drawn(o, palette::ink.withAlpha(200), Image::Shape::Rounded, 40), c, 4);
+    buildIcon(e, o, icon, left.offset(100, 0).size(110));
+    *amount = label(e, o, "Amount", "0", left.offset(200 + 130, 20).size(260, 80),
+                    TextStyle{64, c, HAlign::Left, true});
+    label(e, o, "What", what, left.offset(200 + 260, -44).size(520, 50),
+          TextStyle{36, palette::cream, HAlign::Left});
     o->setActive(false);
     return o;
 }
@@ -187,20 +176,20 @@ GameObject* rewardLine(Engine& e, GameObject* parent, const std::string& name,
 // The chest, its hint and its hidden reward lines; returns the chest's button.
 Button* chestFace(Engine& e, GameObject* root, const Caption& title, const char* icon, Color c,
                   Animator** anim, AudioSource** sound) {
-    Text* t = label(e, root, "Title", title, 0.5f, 1, 0, -60, 800, 80, 60, c);
-    t->bold = true;
-    t->outline = palette::ink;
-    label(e, root, "Hint", tr("chest.tapToOpen"), 0.5f, 1, 0, -140, 800, 60, 40,
-          palette::cream.withAlpha(200));
-    GameObject* glow = node(e, root, "Glow", 0.5f, 0.5f, 0, 120, 560, 560);
-    deco(glow, c.withAlpha(50), Image::Shape::Circle);
+    label(e, root, "Title", title, top.offset(0, -60).size(800, 80),
+          TextStyle{60, c, HAlign::Center, true})
+        ->outline = palette::ink;
+    label(e, root, "Hint", tr("chest.tapToOpen"), top.offset(0, -140).size(800, 60),
+          TextStyle{40, palette::cream.withAlpha(200)});
+    GameObject* glow = node(e, root, "Glow", center.offset(0, 120).size(560));
+    drawn(glow, c.withAlpha(50), Image::Shape::Circle);
     glow->addComponent<Animator>()->setController(
         oneState("ChestGlow", AnimEffect::Pulse, 2, 0.05f));
-    GameObject* chest = node(e, root, "Chest", 0.5f, 0.5f, 0, 120, 460, 420);
+    GameObject* chest = node(e, root, "Chest", center.offset(0, 120).size(460, 420));
     Image* hit = image(chest, Color(0, 0, 0, 0), Image::Shape::Rect);
     hit->raycast = true;
     auto* b = chest->addComponent<Button>();
-    buildIcon(e, chest, icon, 0, 0, 400);
+    buildIcon(e, chest, icon, center.size(400));
     *anim = chest->addComponent<Animator>();
     (*anim)->setController(chestStates());
     *sound = chest->addComponent<AudioSource>();
@@ -218,7 +207,7 @@ void buildChestScreen(Engine& e, const PanelShell& p) {
     bco->_chest = bb;
     bb->bind("BasicChestOpening.OpenChest", [bco] { bco->OpenChest(); });
     bco->yesilozobj = rewardLine(e, basic, "GreenReward", "diamondGreen", tr("chest.greenDiamond"),
-                                 Color::hex(0x4CD964), &bco->yesilozkac);
+                                 palette::gemGreen, &bco->yesilozkac);
     bco->paraobj =
         rewardLine(e, basic, "CashReward", "coin", tr("chest.cash"), palette::gold, &bco->parakac);
     bco->cristalobj = rewardLine(e, basic, "CrystalReward", "crystal", tr("chest.crystals"),
@@ -227,18 +216,18 @@ void buildChestScreen(Engine& e, const PanelShell& p) {
 
     GameObject* legend = fill(e, p.body, "LegendChest");
     auto* lco = legend->addComponent<LegendChestOpening>();
-    Button* lb = chestFace(e, legend, tr("chest.legend"), "chestLegend", Color::hex(0xC98BF0),
+    Button* lb = chestFace(e, legend, tr("chest.legend"), "chestLegend", palette::lilac,
                            &lco->_anim, &lco->_aciliyorsesi);
     lco->_chest = lb;
     lb->bind("LegendChestOpening.OpenChest", [lco] { lco->OpenChest(); });
     lco->yesilozobj = rewardLine(e, legend, "GreenReward", "diamondGreen",
-                                 tr("chest.greenDiamonds"), Color::hex(0x4CD964), &lco->yesilozkac);
+                                 tr("chest.greenDiamonds"), palette::gemGreen, &lco->yesilozkac);
     lco->maviozobj = rewardLine(e, legend, "BlueReward", "diamondBlue", tr("chest.blueDiamonds"),
-                                Color::hex(0x4A90E2), &lco->maviozkac);
+                                palette::gemBlue, &lco->maviozkac);
     lco->cristalobj = rewardLine(e, legend, "CrystalReward", "crystal", tr("chest.crystals"),
                                  palette::sky, &lco->cristalkac);
     lco->morozobj = rewardLine(e, legend, "PurpleReward", "diamondPurple",
-                               tr("chest.purpleDiamond"), Color::hex(0xB36AE2), &lco->morozkac);
+                               tr("chest.purpleDiamond"), palette::gemPurple, &lco->morozkac);
     lco->closebutton = p.close;
     legend->setActive(false);
 
@@ -251,62 +240,71 @@ void buildChestScreen(Engine& e, const PanelShell& p) {
     });
 }
 
+// One price of the chest shop: what it is, what it holds, its buy button and the note
+// shown for a moment after buying.
+struct ChestOffer {
+    const char* name;
+    Caption title;
+    const char* icon;
+    Caption contents;
+    int32_t price;
+    Color colour;
+};
+
+void chestOffer(Engine& e, GameObject* shop, int i, const ChestOffer& c, Button** buy,
+                GameObject** done, Animator** anim) {
+    GameObject* o = card(e, shop, c.name, i, 470, c.colour);
+    buildIcon(e, o, c.icon, left.offset(160, 30).size(240));
+    // The words beside the picture, from 320 off the card's left edge.
+    label(e, o, "Title", c.title, topLeft.offset(320 + 290, -60).size(580, 70),
+          TextStyle{52, c.colour, HAlign::Left, true});
+    label(e, o, "Contents", c.contents, topLeft.offset(320 + 290, -170).size(580, 130),
+          TextStyle{36, palette::cream, HAlign::Left})
+        ->valign = VAlign::Top;
+    Text* priceText = nullptr;
+    *buy = crystalButton(e, o, "BuyButton", tr("shop.buy"),
+                         bottomRight.offset(-40 - 150, 40 + 75).size(300, 150), &priceText);
+    priceText->text = std::to_string(c.price);
+    GameObject* ok = node(e, o, "Purchased", bottomLeft.offset(200 + 140, 40 + 60).size(280, 100));
+    Text* okText = text(ok, tr("chest.purchased"), 48, palette::mint, HAlign::Left);
+    okText->bold = true;
+    okText->outline = palette::ink;
+    *anim = ok->addComponent<Animator>();
+    (*anim)->setController(oneState("Purchased", AnimEffect::Fade, 2.5f, 0, false));
+    ok->setActive(false);
+    *done = ok;
+}
+
 void buildChestShop(Engine& e, GameObject* body, const RewardContent& content) {
-    GameObject* bar = node(e, body, "KristalBarlar", 0.5f, 1, 0, -60, 932, 120);
+    GameObject* bar = node(e, body, "KristalBarlar", top.offset(0, -60).size(932, 120));
     auto* kb = bar->addComponent<KristalBarlar>();
     auto gem = [&](const char* name, const char* icon, float x, Color c) {
-        GameObject* o = node(e, bar, name, 0.5f, 0.5f, x, 0, 280, 104);
-        Image* bg = deco(o, palette::ink.withAlpha(215), Image::Shape::Rounded, 52);
-        bg->border = c;
-        bg->borderWidth = 3;
-        buildIcon(e, o, icon, 56, 0, 80, 0, 0.5f);
-        Text* t = label(e, o, "Value", "0", 0, 0.5f, 110 + 75, 0, 150, 80, 48, palette::cream,
-                        HAlign::Left);
-        t->bold = true;
-        return t;
+        GameObject* o = node(e, bar, name, center.offset(x, 0).size(280, 104));
+        edged(drawn(o, palette::ink.withAlpha(215), Image::Shape::Rounded, 52), c, 3);
+        buildIcon(e, o, icon, left.offset(56, 0).size(80));
+        return label(e, o, "Value", "0", left.offset(110 + 75, 0).size(150, 80),
+                     TextStyle{48, palette::cream, HAlign::Left, true});
     };
-    kb->_yesil = gem("Green", "diamondGreen", -310, Color::hex(0x4CD964));
-    kb->_mavi = gem("Blue", "diamondBlue", 0, Color::hex(0x4A90E2));
-    kb->_mor = gem("Purple", "diamondPurple", 310, Color::hex(0xB36AE2));
+    kb->_yesil = gem("Green", "diamondGreen", -310, palette::gemGreen);
+    kb->_mavi = gem("Blue", "diamondBlue", 0, palette::gemBlue);
+    kb->_mor = gem("Purple", "diamondPurple", 310, palette::gemPurple);
 
-    GameObject* shopObj = node(e, body, "ChestShop", 0.5f, 1, 0, -140 - 500, 932, 1000);
+    GameObject* shopObj = node(e, body, "ChestShop", top.offset(0, -140 - 500).size(932, 1000));
     auto* shop = shopObj->addComponent<ChestShop>();
     shop->fiyatNormal = content.basicChestPrice;
     shop->fiyatLegend = content.legendChestPrice;
-    auto offer = [&](int i, const char* name, const Caption& title, const char* icon,
-                     const Caption& what, int32_t price, Color c, Button** buy, GameObject** done,
-                     Animator** anim) {
-        GameObject* o = card(e, shopObj, name, i, 470, c);
-        buildIcon(e, o, icon, 160, 30, 240, 0, 0.5f);
-        Text* t = label(e, o, "Title", title, 0, 1, 320 + 290, -60, 580, 70, 52, c, HAlign::Left);
-        t->bold = true;
-        Text* w = label(e, o, "Contents", what, 0, 1, 320 + 290, -170, 580, 130, 36, palette::cream,
-                        HAlign::Left);
-        w->valign = VAlign::Top;
-        Text* priceText = nullptr;
-        *buy = crystalButton(e, o, "BuyButton", tr("shop.buy"), -40 - 150, 300, &priceText);
-        (*buy)->gameObject().rect().anchor(1, 0);
-        (*buy)->gameObject().rect().anchoredPosition = {-40 - 150, 40 + 75};
-        priceText->text = std::to_string(price);
-        GameObject* ok = node(e, o, "Purchased", 0, 0, 200 + 140, 40 + 60, 280, 100);
-        Text* okText = text(ok, tr("chest.purchased"), 48, palette::mint, HAlign::Left);
-        okText->bold = true;
-        okText->outline = palette::ink;
-        *anim = ok->addComponent<Animator>();
-        (*anim)->setController(oneState("Purchased", AnimEffect::Fade, 2.5f, 0, false));
-        ok->setActive(false);
-        *done = ok;
-    };
-    offer(0, "BasicOffer", tr("chest.basic"), "chest", tr("chest.basicContents"),
-          content.basicChestPrice, palette::gold, &shop->bsc, &shop->_basicpurchased,
-          &shop->_basicpurchasedAnim);
-    offer(1, "LegendOffer", tr("chest.legend"), "chestLegend", tr("chest.legendContents"),
-          content.legendChestPrice, Color::hex(0xC98BF0), &shop->lgnd, &shop->_legendpurchased,
-          &shop->_legendpurchasedAnim);
+    chestOffer(e, shopObj, 0,
+               {"BasicOffer", tr("chest.basic"), "chest", tr("chest.basicContents"),
+                content.basicChestPrice, palette::gold},
+               &shop->bsc, &shop->_basicpurchased, &shop->_basicpurchasedAnim);
+    chestOffer(e, shopObj, 1,
+               {"LegendOffer", tr("chest.legend"), "chestLegend", tr("chest.legendContents"),
+                content.legendChestPrice, palette::lilac},
+               &shop->lgnd, &shop->_legendpurchased, &shop->_legendpurchasedAnim);
     shop->bsc->bind("ChestShop.BuyNormal", [shop] { shop->BuyNormal(); });
     shop->lgnd->bind("ChestShop.BuyLegend", [shop] { shop->BuyLegend(); });
-    label(e, body, "Hint", tr("chest.shopHint"), 0.5f, 0, 0, 50, 900, 100, 36,
-          palette::cream.withAlpha(200));
+    label(e, body, "Hint", tr("chest.shopHint"), bottom.offset(0, 50).size(900, 100),
+          TextStyle{36, palette::cream.withAlpha(200)});
 }
 
 // ---- Missions --------------------------------------------------------------------------
@@ -315,7 +313,7 @@ void buildQuests(Engine& e, GameObject* body, const RewardContent& content) {
     for (size_t i = 0; i < content.missions.size(); ++i) {
         const MissionEntry& m = content.missions[i];
         GameObject* c = card(e, body, "Gorev" + std::to_string(i + 1), static_cast<int>(i), 228,
-                             Color::hex(0x8C6BD8));
+                             palette::violet);
         auto* g = c->addComponent<Gorevler>();
         g->Gorevismi = m.name;
         g->_idle = m.name == "idle";
@@ -326,49 +324,49 @@ void buildQuests(Engine& e, GameObject* body, const RewardContent& content) {
         g->OdulCristal = m.reward;
         g->MaxKac = m.step;
 
-        Text* title = label(e, c, "Title", trOr("quest." + m.name, m.title), 0, 1, 30 + 270, -50,
-                            540, 64, 44, palette::cream, HAlign::Left);
-        title->bold = true;
-        g->_Suan = label(e, c, "Progress", "0/0", 0, 0.5f, 30 + 150, -10, 300, 56, 44,
-                         palette::gold, HAlign::Left);
-        g->_Suan->bold = true;
-        buildIcon(e, c, "crystal", 60, 50, 50, 0, 0);
-        label(e, c, "Reward", tr("quest.perGoal", {std::to_string(m.reward)}), 0, 0, 100 + 180, 50,
-              360, 50, 36, palette::sky, HAlign::Left);
+        // The words from 30 off the card's left edge, the reward beside its crystal.
+        label(e, c, "Title", trOr("quest." + m.name, m.title),
+              topLeft.offset(30 + 270, -50).size(540, 64),
+              TextStyle{44, palette::cream, HAlign::Left, true});
+        g->_Suan = label(e, c, "Progress", "0/0", left.offset(30 + 150, -10).size(300, 56),
+                         TextStyle{44, palette::gold, HAlign::Left, true});
+        buildIcon(e, c, "crystal", bottomLeft.offset(60, 50).size(50));
+        label(e, c, "Reward", tr("quest.perGoal", {std::to_string(m.reward)}),
+              bottomLeft.offset(100 + 180, 50).size(360, 50),
+              TextStyle{36, palette::sky, HAlign::Left});
 
-        GameObject* collect = node(e, c, "CollectArea", 1, 0.5f, -20 - 140, 0, 280, 170);
+        GameObject* collect = node(e, c, "CollectArea", right.offset(-20 - 140, 0).size(280, 170));
         Button* btn =
-            bigButton(e, collect, "CollectButton", "", 0.5f, 0.5f, 0, 0, 280, 160, palette::mint);
-        label(e, &btn->gameObject(), "Caption", tr("quest.collect"), 0.5f, 1, 0, -38, 260, 50, 36,
-              palette::ink)
-            ->bold = true;
-        buildIcon(e, &btn->gameObject(), "crystal", -70, -30, 56, 0.5f, 0.5f);
-        g->_cristal = label(e, &btn->gameObject(), "Pending", "0", 0.5f, 0, 40, 44, 160, 60, 48,
-                            palette::ink, HAlign::Left);
-        g->_cristal->bold = true;
+            bigButton(e, collect, "CollectButton", "", center.size(280, 160), palette::mint);
+        GameObject* face = &btn->gameObject();
+        label(e, face, "Caption", tr("quest.collect"), top.offset(0, -38).size(260, 50),
+              TextStyle{36, palette::ink, HAlign::Center, true});
+        buildIcon(e, face, "crystal", center.offset(-70, -30).size(56));
+        g->_cristal = label(e, face, "Pending", "0", bottom.offset(40, 44).size(160, 60),
+                            TextStyle{48, palette::ink, HAlign::Left, true});
         btn->bind("Gorevler.GorevlerBasla", [g] { g->GorevlerBasla(); });
         g->_collectbtn = btn;
         g->_collectarea = collect;
         collect->setActive(false);
 
-        GameObject* slash = node(e, c, "SlashArea", 1, 0.5f, -20 - 140, 0, 280, 160);
-        Image* si = deco(slash, palette::ink.withAlpha(160), Image::Shape::Rounded, 30);
-        si->border = palette::cream.withAlpha(90);
-        si->borderWidth = 2;
-        GameObject* st = fill(e, slash, "Text", 10);
-        text(st, tr("quest.inProgress"), 36, palette::cream.withAlpha(170));
+        GameObject* slash = node(e, c, "SlashArea", right.offset(-20 - 140, 0).size(280, 160));
+        edged(drawn(slash, palette::ink.withAlpha(160), Image::Shape::Rounded, 30),
+              palette::cream.withAlpha(90), 2);
+        text(fill(e, slash, "Text", 10), tr("quest.inProgress"), 36, palette::cream.withAlpha(170));
         g->_slasharea = slash;
     }
 }
 
 // ---- Daily gift ------------------------------------------------------------------------
 
+// The gift box drawn in o, size units across.
 void giftPicture(Engine& e, GameObject* o, float size) {
     auto part = [&](const char* name, float x, float y, float w, float h, Color c) {
-        GameObject* p = node(e, o, name, 0.5f, 0.5f, x * size, y * size, w * size, h * size);
-        deco(p, c, Image::Shape::Rounded, 8 * size / 100);
+        GameObject* p =
+            node(e, o, name, center.offset(x * size, y * size).size(w * size, h * size));
+        drawn(p, c, Image::Shape::Rounded, 8 * size / 100);
     };
-    part("Box", 0, -0.12f, 0.8f, 0.6f, Color::hex(0xE0555A));
+    part("Box", 0, -0.12f, 0.8f, 0.6f, palette::giftRed);
     part("Lid", 0, 0.22f, 0.9f, 0.2f, Color::hex(0xF07070));
     part("RibbonV", 0, -0.02f, 0.14f, 0.82f, palette::gold);
     part("RibbonH", 0, -0.12f, 0.8f, 0.1f, palette::gold);
@@ -379,19 +377,19 @@ void giftPicture(Engine& e, GameObject* o, float size) {
 }  // namespace
 
 GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
-    PanelShell p = buildModalPanel(e, canvas, "GiftPanel", tr("gift.title"), Color::hex(0xE0555A),
+    PanelShell p = buildModalPanel(e, canvas, "GiftPanel", tr("gift.title"), palette::giftRed,
                                    PanelClose::Custom);
     auto* ctrl = p.root->addComponent<RewardUiController>();
-    GameObject* rays = node(e, p.body, "Sunburst", 0.5f, 0.5f, 0, 160, 760, 760);
-    Image* ri = deco(rays, palette::gold.withAlpha(60), Image::Shape::Rect, 0);
-    ri->gradientTo = palette::gold.withAlpha(0);
+    GameObject* rays = node(e, p.body, "Sunburst", center.offset(0, 160).size(760));
+    drawn(rays, palette::gold.withAlpha(60), Image::Shape::Rect, 0)->gradientTo =
+        palette::gold.withAlpha(0);
     rays->addComponent<Animator>()->setController(oneState("Rays", AnimEffect::Spin, 12, 0));
-    GameObject* rays2 = node(e, rays, "Rays", 0.5f, 0.5f, 0, 0, 760, 760);
+    GameObject* rays2 = node(e, rays, "Rays", center.size(760));
     rays2->rect().rotation = 45;
-    deco(rays2, palette::gold.withAlpha(45), Image::Shape::Rect, 0);
+    drawn(rays2, palette::gold.withAlpha(45), Image::Shape::Rect, 0);
     ctrl->sunburst = rays;
 
-    GameObject* fx = node(e, p.body, "Effects", 0.5f, 0.5f, 0, 160, 700, 700);
+    GameObject* fx = node(e, p.body, "Effects", center.offset(0, 160).size(700));
     auto* ps = fx->addComponent<ParticleSystem>();
     ps->rateOverTime = 40;
     ps->lifetime = 1.2f;
@@ -400,7 +398,7 @@ GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
     ps->color = palette::gold;
     ctrl->_effects = fx;
 
-    GameObject* gift = node(e, p.body, "GiftFigure", 0.5f, 0.5f, 0, 160, 420, 420);
+    GameObject* gift = node(e, p.body, "GiftFigure", center.offset(0, 160).size(420));
     image(gift, Color(0, 0, 0, 0), Image::Shape::Rect)->raycast = true;
     auto* tap = gift->addComponent<Button>();
     giftPicture(e, gift, 200);
@@ -408,29 +406,27 @@ GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
     tap->bind("RewardUiController.lamaclicker", [ctrl] { ctrl->lamaclicker(); });
     ctrl->animatedGiftBox = gift;
 
-    GameObject* rw = node(e, p.body, "Reward", 0.5f, 0.5f, 0, 160, 700, 200);
-    Image* rb = deco(rw, palette::ink.withAlpha(210), Image::Shape::Rounded, 50);
-    rb->border = palette::gold;
-    rb->borderWidth = 4;
-    buildIcon(e, rw, "coin", 110, 0, 120, 0, 0.5f);
-    GameObject* rt = node(e, rw, "Amount", 0, 0.5f, 200 + 240, 0, 480, 140);
-    ctrl->rewardText = text(rt, "$0", 80, palette::gold, HAlign::Left);
-    ctrl->rewardText->bold = true;
+    GameObject* rw = node(e, p.body, "Reward", center.offset(0, 160).size(700, 200));
+    edged(drawn(rw, palette::ink.withAlpha(210), Image::Shape::Rounded, 50), palette::gold, 4);
+    buildIcon(e, rw, "coin", left.offset(110, 0).size(120));
+    ctrl->rewardText = label(e, rw, "Amount", "$0", left.offset(200 + 240, 0).size(480, 140),
+                             TextStyle{80, palette::gold, HAlign::Left, true});
     ctrl->rewardText->outline = palette::ink;
     ctrl->reward = rw;
 
-    GameObject* congrats = node(e, p.body, "Congrats", 0.5f, 1, 0, -70, 900, 100);
-    Text* ct = text(congrats, tr("gift.congrats"), 64, palette::gold);
-    ct->bold = true;
+    Text* ct = label(e, p.body, "Congrats", tr("gift.congrats"), top.offset(0, -70).size(900, 100),
+                     TextStyle{64, palette::gold, HAlign::Center, true});
     ct->outline = palette::ink;
+    GameObject* congrats = &ct->gameObject();
     congrats->addComponent<Animator>()->setController(
         oneState("Congrats", AnimEffect::Pulse, 1, 0.05f));
     ctrl->congratsText = congrats;
 
-    label(e, p.body, "Hint", tr("gift.tapToOpen"), 0.5f, 0, 0, 250, 880, 70, 44, palette::cream);
-    GameObject* barObj = node(e, p.body, "LamaBar", 0.5f, 0, 0, 150, 760, 70);
+    label(e, p.body, "Hint", tr("gift.tapToOpen"), bottom.offset(0, 250).size(880, 70),
+          TextStyle{44, palette::cream});
+    GameObject* barObj = node(e, p.body, "LamaBar", bottom.offset(0, 150).size(760, 70));
     auto* bar = barObj->addComponent<Slider>();
-    bar->background = Color::hex(0x4A3F7A);
+    bar->background = palette::sliderBack;
     bar->fillColor = palette::gold;
     ctrl->_lama = bar;
     p.root->setActive(false);
@@ -441,34 +437,27 @@ GameObject* buildGiftPanel(Engine& e, GameObject* canvas) {
 }
 
 void buildGiftButton(Engine& e, GameObject* labBody, GameObject* panel) {
-    GameObject* o = node(e, labBody, "GiftBox", 1, 1, -96, -110, 160, 190);
-    Image* bg = image(o, palette::ink.withAlpha(220), Image::Shape::Rounded, 34);
-    bg->border = palette::gold;
-    bg->borderWidth = 4;
+    GameObject* o = node(e, labBody, "GiftBox", topRight.offset(-96, -110).size(160, 190));
+    edged(image(o, palette::ink.withAlpha(220), Image::Shape::Rounded, 34), palette::gold, 4);
     auto* gb = o->addComponent<GiftBox>();
     auto* b = o->addComponent<Button>();
     gb->dailyRewardBtn = b;
     b->bind("GiftBox.GrabDailyReward", [gb] { gb->GrabDailyReward(); });
-    GameObject* ready = node(e, o, "Ready", 0.5f, 0.5f, 0, 0, 190, 220);
-    Image* ri = deco(ready, palette::gold.withAlpha(70), Image::Shape::Rounded, 44);
-    ri->border = palette::gold;
-    ri->borderWidth = 5;
+    GameObject* ready = node(e, o, "Ready", center.size(190, 220));
+    edged(drawn(ready, palette::gold.withAlpha(70), Image::Shape::Rounded, 44), palette::gold, 5);
     ready->addComponent<Animator>()->setController(
         oneState("GiftReady", AnimEffect::Pulse, 0.9f, 0.06f));
     gb->_ready = ready;
-    GameObject* pic = node(e, o, "Picture", 0.5f, 1, 0, -62, 110, 110);
+    GameObject* pic = node(e, o, "Picture", top.offset(0, -62).size(110));
     giftPicture(e, pic, 110);
-    GameObject* t = node(e, o, "Text", 0.5f, 0, 0, 34, 150, 50);
-    gb->dailyRewardBtnText = text(t, "0", 36, palette::cream);
-    gb->dailyRewardBtnText->bold = true;
+    gb->dailyRewardBtnText = label(e, o, "Text", "0", bottom.offset(0, 34).size(150, 50),
+                                   TextStyle{36, palette::cream, HAlign::Center, true});
     gb->rewardUI = panel;
 
-    GameObject* hint = node(e, labBody, "GiftWait", 1, 1, -330, -110, 300, 150);
-    Image* hi = deco(hint, palette::ink.withAlpha(230), Image::Shape::Rounded, 30);
-    hi->border = palette::cream.withAlpha(160);
-    hi->borderWidth = 3;
-    GameObject* ht = fill(e, hint, "Text", 12);
-    text(ht, tr("gift.wrapping"), 36, palette::cream);
+    GameObject* hint = node(e, labBody, "GiftWait", topRight.offset(-330, -110).size(300, 150));
+    edged(drawn(hint, palette::ink.withAlpha(230), Image::Shape::Rounded, 30),
+          palette::cream.withAlpha(160), 3);
+    text(fill(e, hint, "Text", 12), tr("gift.wrapping"), 36, palette::cream);
     hint->setActive(false);
     gb->rewardtimer = hint;
 }
@@ -477,88 +466,89 @@ namespace {
 
 // ---- Skills and training ---------------------------------------------------------------
 
-GameObject* popupShell(Engine& e, GameObject* canvas, const std::string& name, const Caption& title,
-                       Color accent, GameObject** close) {
-    GameObject* o = node(e, canvas, name, 0.5f, 0.5f, 0, 0, 900, 900);
-    Image* bg = image(o, palette::panel, Image::Shape::Rounded, 44);
-    bg->gradientTo = Color::hex(0x1E1840);
-    bg->border = accent;
-    bg->borderWidth = 4;
-    GameObject* head = node(e, o, "TitleBar", 0.5f, 1, 0, -60, 900, 120);
-    Image* hb = deco(head, accent, Image::Shape::Rounded, 44);
-    hb->gradientTo =
-        Color(static_cast<uint8_t>(accent.r * 0.6), static_cast<uint8_t>(accent.g * 0.6),
-              static_cast<uint8_t>(accent.b * 0.6));
-    GameObject* t = node(e, head, "Caption", 0.5f, 0.5f, 0, 0, 640, 100);
-    Text* tt = text(t, title, 52, palette::cream);
-    tt->bold = true;
-    tt->outline = palette::ink;
-    Button* x = buildCloseButton(e, o, topRight.offset(-80, -60).size(100, 100));
-    *close = &x->gameObject();
-    o->setActive(false);
-    return o;
+// A popup of the canvas with its own title bar and close button; its parts go straight in
+// the root (the body is the root).
+PanelShell popupShell(Engine& e, GameObject* canvas, const std::string& name, const Caption& title,
+                      Color accent) {
+    PanelShell p;
+    p.root = node(e, canvas, name, center.size(900));
+    Image* bg = image(p.root, palette::panel, Image::Shape::Rounded, 44);
+    bg->gradientTo = palette::panelDeep;
+    edged(bg, accent, 4);
+    GameObject* head = node(e, p.root, "TitleBar", top.offset(0, -60).size(900, 120));
+    drawn(head, accent, Image::Shape::Rounded, 44)->gradientTo = shade(accent, 0.6);
+    label(e, head, "Caption", title, center.size(640, 100),
+          TextStyle{52, palette::cream, HAlign::Center, true})
+        ->outline = palette::ink;
+    p.close = &buildCloseButton(e, p.root, topRight.offset(-80, -60).size(100, 100))->gameObject();
+    p.body = p.root;
+    p.root->setActive(false);
+    return p;
 }
 
 void buildSkillPopups(Engine& e, GameObject* canvas, GameObject** skill, GameObject** diamond) {
-    GameObject* close = nullptr;
-    GameObject* s = popupShell(e, canvas, "SkillOpenUi", tr("skill.title"), palette::sky, &close);
-    auto* ui = s->addComponent<SkillOpenUi>();
-    ui->_title = label(e, s, "Title", "", 0.5f, 1, 0, -190, 820, 80, 56, palette::gold);
-    ui->_title->bold = true;
-    ui->_subtitle = label(e, s, "Subtitle", "", 0.5f, 1, 0, -300, 820, 120, 40, palette::cream);
-    GameObject* box = node(e, s, "UnlockButton", 0.5f, 0.5f, 0, -20, 420, 150);
-    Image* bi = deco(box, Color::hex(0x6A6A80), Image::Shape::Rounded, 30);
-    bi->border = palette::cream.withAlpha(120);
-    bi->borderWidth = 3;
+    PanelShell s = popupShell(e, canvas, "SkillOpenUi", tr("skill.title"), palette::sky);
+    auto* ui = s.root->addComponent<SkillOpenUi>();
+    ui->_title = label(e, s.body, "Title", "", top.offset(0, -190).size(820, 80),
+                       TextStyle{56, palette::gold, HAlign::Center, true});
+    ui->_subtitle = label(e, s.body, "Subtitle", "", top.offset(0, -300).size(820, 120),
+                          TextStyle{40, palette::cream});
+    GameObject* box = node(e, s.body, "UnlockButton", center.offset(0, -20).size(420, 150));
+    edged(drawn(box, palette::slate, Image::Shape::Rounded, 30), palette::cream.withAlpha(120), 3);
     ui->_buttontext = text(fill(e, box, "Text", 8), tr("skill.unlock"), 48, palette::cream);
     ui->_buttontext->bold = true;
-    ui->_skillpointarea =
-        label(e, s, "SkillPoint", "", 0.5f, 0.5f, 0, -150, 820, 60, 40, palette::mint);
-    ui->_bottomtextText =
-        label(e, s, "Bottom", "", 0.5f, 0, 0, 110, 820, 140, 36, palette::cream.withAlpha(200));
-    close->getComponent<Button>()->bind("SkillOpenUi.CekildiFalse", [ui] { ui->CekildiFalse(); });
-    *skill = s;
+    ui->_skillpointarea = label(e, s.body, "SkillPoint", "", center.offset(0, -150).size(820, 60),
+                                TextStyle{40, palette::mint});
+    ui->_bottomtextText = label(e, s.body, "Bottom", "", bottom.offset(0, 110).size(820, 140),
+                                TextStyle{36, palette::cream.withAlpha(200)});
+    s.close->getComponent<Button>()->bind("SkillOpenUi.CekildiFalse", [ui] { ui->CekildiFalse(); });
+    *skill = s.root;
 
-    GameObject* d = popupShell(e, canvas, "SkillOpenKristal", tr("skill.diamondTitle"),
-                               Color::hex(0xB36AE2), &close);
-    auto* k = d->addComponent<SkillOpenKristal>();
-    k->_subtitle = label(e, d, "Subtitle", "", 0.5f, 1, 0, -230, 820, 140, 44, palette::cream);
-    k->_yesil = buildIcon(e, d, "diamondGreen", 0, -20, 260);
-    k->_mavi = buildIcon(e, d, "diamondBlue", 0, -20, 260);
-    k->_mor = buildIcon(e, d, "diamondPurple", 0, -20, 260);
-    label(e, d, "Need", tr("skill.diamondNeed"), 0.5f, 0, 0, 120, 820, 100, 36,
-          palette::cream.withAlpha(200));
-    close->getComponent<Button>()->bind("SkillOpenKristal.CekildiFalse",
-                                        [k] { k->CekildiFalse(); });
-    *diamond = d;
+    PanelShell d =
+        popupShell(e, canvas, "SkillOpenKristal", tr("skill.diamondTitle"), palette::gemPurple);
+    auto* k = d.root->addComponent<SkillOpenKristal>();
+    k->_subtitle = label(e, d.body, "Subtitle", "", top.offset(0, -230).size(820, 140),
+                         TextStyle{44, palette::cream});
+    const Place gemAt = center.offset(0, -20).size(260);
+    k->_yesil = buildIcon(e, d.body, "diamondGreen", gemAt);
+    k->_mavi = buildIcon(e, d.body, "diamondBlue", gemAt);
+    k->_mor = buildIcon(e, d.body, "diamondPurple", gemAt);
+    label(e, d.body, "Need", tr("skill.diamondNeed"), bottom.offset(0, 120).size(820, 100),
+          TextStyle{36, palette::cream.withAlpha(200)});
+    d.close->getComponent<Button>()->bind("SkillOpenKristal.CekildiFalse",
+                                          [k] { k->CekildiFalse(); });
+    *diamond = d.root;
+}
+
+// Skills 3, 8 and 13 open with a green, a blue and a purple diamond.
+Color skillEdge(const SkillEntry& s, size_t number) {
+    if (!s.diamond) return palette::sky;
+    return number == 3 ? palette::gemGreen : number == 8 ? palette::gemBlue : palette::gemPurple;
+}
+const char* skillIcon(const SkillEntry& s, size_t number) {
+    if (!s.diamond) return "star";
+    return number == 3 ? "diamondGreen" : number == 8 ? "diamondBlue" : "diamondPurple";
 }
 
 void buildSkills(Engine& e, GameObject* page, const RewardContent& content, GameObject* skillPopup,
                  GameObject* diamondPopup) {
-    GameObject* head = node(e, page, "SkillPoints", 0.5f, 1, 0, -70, 700, 110);
-    Image* hb = deco(head, palette::ink.withAlpha(210), Image::Shape::Rounded, 55);
-    hb->border = palette::mint;
-    hb->borderWidth = 3;
-    label(e, head, "Caption", tr("skill.points"), 0, 0.5f, 40 + 200, 0, 400, 80, 44, palette::cream,
-          HAlign::Left);
-    GameObject* v = node(e, head, "Value", 1, 0.5f, -40 - 100, 0, 200, 80);
+    GameObject* head = node(e, page, "SkillPoints", top.offset(0, -70).size(700, 110));
+    edged(drawn(head, palette::ink.withAlpha(210), Image::Shape::Rounded, 55), palette::mint, 3);
+    label(e, head, "Caption", tr("skill.points"), left.offset(40 + 200, 0).size(400, 80),
+          TextStyle{44, palette::cream, HAlign::Left});
+    GameObject* v = node(e, head, "Value", right.offset(-40 - 100, 0).size(200, 80));
     auto* sp = v->addComponent<SkillPointUi>();
     sp->_text = text(v, "0", 56, palette::mint, HAlign::Right);
     sp->_text->bold = true;
 
+    // Three to a row.
     for (size_t i = 0; i < content.skills.size(); ++i) {
         const SkillEntry& s = content.skills[i];
         const float x = -316 + 316 * static_cast<float>(i % 3);
         const float y = -210 - 184 * static_cast<float>(i / 3);
-        GameObject* o = node(e, page, "Skill" + std::to_string(i + 1), 0.5f, 1, x, y, 300, 170);
-        Color edge = !s.diamond     ? palette::sky
-                     : (i + 1) == 3 ? Color::hex(0x4CD964)
-                     : (i + 1) == 8 ? Color::hex(0x4A90E2)
-                                    : Color::hex(0xB36AE2);
-        Image* bg = image(o, palette::dusk, Image::Shape::Rounded, 28);
-        bg->gradientTo = palette::panel;
-        bg->border = edge;
-        bg->borderWidth = 4;
+        GameObject* o =
+            node(e, page, "Skill" + std::to_string(i + 1), top.offset(x, y).size(300, 170));
+        cardFrame(o, skillEdge(s, i + 1), 28, 4)->raycast = true;  // the card is the button
         auto* b = o->addComponent<Button>();
         auto* item = o->addComponent<SkillListButton>();
         item->number = static_cast<int32_t>(i + 1);
@@ -569,13 +559,9 @@ void buildSkills(Engine& e, GameObject* page, const RewardContent& content, Game
         item->skillPopup = skillPopup;
         item->diamondPopup = diamondPopup;
         b->bind("SkillListButton.Open", [item] { item->Open(); });
-        const char* icon = !s.diamond     ? "star"
-                           : (i + 1) == 3 ? "diamondGreen"
-                           : (i + 1) == 8 ? "diamondBlue"
-                                          : "diamondPurple";
-        buildIcon(e, o, icon, 0, 44, 56);
-        Text* t = label(e, o, "Title", s.title, 0.5f, 0, 0, 50, 290, 92, 36, palette::cream);
-        t->bold = true;
+        buildIcon(e, o, skillIcon(s, i + 1), center.offset(0, 44).size(56));
+        label(e, o, "Title", s.title, bottom.offset(0, 50).size(290, 92),
+              TextStyle{36, palette::cream, HAlign::Center, true});
     }
 }
 
@@ -594,21 +580,20 @@ void buildTraining(Engine& e, GameObject* page) {
         auto* g = c->addComponent<GameDevEgitimButton>();
         g->SkillName = courses[i].skill;
         g->Baslik = courses[i].title;
-        buildIcon(e, c, "blueprint", 90, 0, 120, 0, 0.5f);
-        g->Tittle = label(e, c, "Tittle", "", 0, 1, 190 + 300, -72, 600, 112, 44, palette::gold,
-                          HAlign::Left);
-        g->Tittle->bold = true;
-        g->Skill =
-            label(e, c, "Skill", "", 0, 0, 190 + 300, 50, 600, 60, 40, palette::mint, HAlign::Left);
-        GameObject* pr = node(e, c, "PriceBox", 1, 0.5f, -30 - 110, 0, 220, 110);
-        Image* pb = deco(pr, palette::ink.withAlpha(200), Image::Shape::Rounded, 30);
-        pb->border = palette::gold.withAlpha(160);
-        pb->borderWidth = 3;
+        buildIcon(e, c, "blueprint", left.offset(90, 0).size(120));
+        // The words beside the icon, from 190 off the card's left edge.
+        g->Tittle = label(e, c, "Tittle", "", topLeft.offset(190 + 300, -72).size(600, 112),
+                          TextStyle{44, palette::gold, HAlign::Left, true});
+        g->Skill = label(e, c, "Skill", "", bottomLeft.offset(190 + 300, 50).size(600, 60),
+                         TextStyle{40, palette::mint, HAlign::Left});
+        GameObject* pr = node(e, c, "PriceBox", right.offset(-30 - 110, 0).size(220, 110));
+        edged(drawn(pr, palette::ink.withAlpha(200), Image::Shape::Rounded, 30),
+              palette::gold.withAlpha(160), 3);
         g->Price = text(fill(e, pr, "Price", 8), "$0", 44, palette::gold);
         g->Price->bold = true;
     }
-    label(e, page, "Note", tr("training.note"), 0.5f, 0, 0, 90, 900, 120, 40,
-          palette::cream.withAlpha(190));
+    label(e, page, "Note", tr("training.note"), bottom.offset(0, 90).size(900, 120),
+          TextStyle{40, palette::cream.withAlpha(190)});
 }
 
 struct Shortcut {
@@ -620,34 +605,32 @@ struct Shortcut {
     Color colour;
 };
 
-void buildShortcuts(Engine& e, GameObject* parent, const std::vector<Shortcut>& links, float top,
+// Two to a row, from top down.
+void buildShortcuts(Engine& e, GameObject* parent, const std::vector<Shortcut>& links, float y0,
                     bool fromEshop) {
     for (size_t i = 0; i < links.size(); ++i) {
         const Shortcut& s = links[i];
         const float x = i % 2 == 0 ? -225 : 225;
-        const float y = top - 90 - 200 * static_cast<float>(i / 2);
-        GameObject* o = node(e, parent, s.name, 0.5f, 1, x, y, 420, 170);
-        Image* bg = image(o, palette::dusk, Image::Shape::Rounded, 34);
-        bg->gradientTo = palette::panel;
-        bg->border = s.colour;
-        bg->borderWidth = 4;
+        const float y = y0 - 90 - 200 * static_cast<float>(i / 2);
+        GameObject* o = node(e, parent, s.name, top.offset(x, y).size(420, 170));
+        cardFrame(o, s.colour, 34, 4)->raycast = true;  // the card is the button
         auto* b = o->addComponent<Button>();
         auto* link = o->addComponent<PanelLink>();
         link->open = s.open;
         link->gift = s.gift;
         link->fromEshop = fromEshop;
         b->bind(std::string("PanelLink.") + s.name, [link] { link->Open(); });
-        buildIcon(e, o, s.icon, 80, 0, 90, 0, 0.5f);
-        label(e, o, "Text", tr(s.caption), 0, 0.5f, 140 + 135, 0, 270, 150, 38, palette::cream,
-              HAlign::Left);
+        buildIcon(e, o, s.icon, left.offset(80, 0).size(90));
+        label(e, o, "Text", tr(s.caption), left.offset(140 + 135, 0).size(270, 150),
+              TextStyle{38, palette::cream, HAlign::Left});
     }
 }
 
 const std::vector<Shortcut>& freeSources() {
     static const std::vector<Shortcut> all = {
-        {"DailyGift", "gift.title", "scroll", nullptr, true, Color::hex(0xE0555A)},
+        {"DailyGift", "gift.title", "scroll", nullptr, true, palette::giftRed},
         {"ChestShop", "link.chestShop", "chest", &BottomButtons::ShopOpen, false, palette::gold},
-        {"Quests", "link.quests", "scroll", &BottomButtons::Gorevler, false, Color::hex(0x8C6BD8)},
+        {"Quests", "link.quests", "scroll", &BottomButtons::Gorevler, false, palette::violet},
         {"PowerUps", "link.powerUps", "bolt", &BottomButtons::pusitems, false, palette::sky},
     };
     return all;
@@ -700,19 +683,19 @@ void buildBoostScreens(Engine& e, const BoostScreens& s, const RewardContent& co
     };
     buildShortcuts(e, s.marketPages[3], shops, 0, false);
 
-    label(e, s.sell, "Note", tr("sell.note"), 0.5f, 1, 0, -130, 860, 200, 40, palette::cream);
+    label(e, s.sell, "Note", tr("sell.note"), top.offset(0, -130).size(860, 200),
+          TextStyle{40, palette::cream});
     static const std::vector<Shortcut> craft = {
         {"Blueprints", "link.blueprints", "blueprint", &BottomButtons::BuyBluePrintPage, false,
          palette::sky},
-        {"Market", "link.market", "bag", &BottomButtons::itemShop, false, Color::hex(0xE8A04A)},
+        {"Market", "link.market", "bag", &BottomButtons::itemShop, false, palette::amber},
     };
     buildShortcuts(e, s.sell, craft, -260, false);
 }
 
 void buildEshopLinks(Engine& e, GameObject* eshop) {
-    label(e, eshop, "FreeTitle", tr("eshop.freeTitle"), 0.5f, 1, 0, -820, 900, 70, 44,
-          palette::gold)
-        ->bold = true;
+    label(e, eshop, "FreeTitle", tr("eshop.freeTitle"), top.offset(0, -820).size(900, 70),
+          TextStyle{44, palette::gold, HAlign::Center, true});
     buildShortcuts(e, eshop, freeSources(), -870, true);
 }
 

@@ -3,6 +3,7 @@
 #include "locale/Lang.h"
 #include "locale/LangEN.h"
 #include "locale/LangText.h"
+#include "scenes/Scenes.h"
 
 namespace qm::build {
 
@@ -30,6 +31,24 @@ GameObject* node(Engine& e, GameObject* parent, const std::string& name, float a
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, const Place& at) {
     return node(e, parent, name, at.ax, at.ay, at.x, at.y, at.w, at.h);
+}
+
+Image* drawn(GameObject* o, Color c, Image::Shape shape, float radius) {
+    Image* img = image(o, c, shape, radius);
+    img->raycast = false;
+    return img;
+}
+
+Image* edged(Image* img, Color c, float width) {
+    img->border = c;
+    img->borderWidth = width;
+    return img;
+}
+
+Image* cardFrame(GameObject* o, Color edge, float radius, float width) {
+    Image* bg = drawn(o, palette::dusk, Image::Shape::Rounded, radius);
+    bg->gradientTo = palette::panel;
+    return edged(bg, edge, width);
 }
 
 Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,

@@ -54,6 +54,8 @@ struct Place {
         p.h = height;
         return p;
     }
+    // A square of the given side (icons).
+    constexpr Place size(float side) const { return size(side, side); }
 };
 constexpr Place at(float ax, float ay) {
     return Place{ax, ay};
@@ -73,6 +75,17 @@ struct TextStyle {
 };
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, const Place& at);
+// An image that is only drawn: it never takes the pointer (backgrounds, badges, art).
+Image* drawn(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 18);
+// Gives img an edge line of the given width; returns img.
+Image* edged(Image* img, Color c, float width);
+// The card frame of the game's lists: a dusk-to-panel gradient inside a coloured edge.
+Image* cardFrame(GameObject* o, Color edge, float radius = 30, float width = 3);
+// c darkened to the fraction f of its brightness (the far end of a gradient).
+constexpr Color shade(Color c, double f) {
+    return Color(static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f),
+                 static_cast<uint8_t>(c.b * f));
+}
 // A label: an object placed in its parent showing one text.
 Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
             const Place& at, const TextStyle& style = {});

@@ -32,6 +32,11 @@ Button* buildCloseButton(Engine& e, GameObject* parent, const build::Place& at);
 // A small picture composed of shapes (coin, crystal, diamond, star, ...).
 GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind, float x, float y,
                       float size, float ax = 0.5f, float ay = 0.5f);
+// The same placed like any object; icons are square, so only the width counts.
+inline GameObject* buildIcon(Engine& e, GameObject* parent, const std::string& kind,
+                             const build::Place& at) {
+    return buildIcon(e, parent, kind, at.x, at.y, at.w, at.ax, at.ay);
+}
 
 // Top bar pieces of the rewarded videos (RewardScreens.cpp): the popup, the reward button
 // and the timer of a running ten-fold reward.

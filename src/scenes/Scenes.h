@@ -75,6 +75,21 @@ inline constexpr Color goldDeep = Color::hex(0x8A6410);
 inline constexpr Color gemGreen = Color::hex(0x49C46B);
 inline constexpr Color gemBlue = Color::hex(0x4C8DF0);
 inline constexpr Color gemPurple = Color::hex(0xA65BE8);
+// Accents of single screens, named so that every builder uses the same ones.
+inline constexpr Color panelDeep = Color::hex(0x1E1840);
+inline constexpr Color pearl = Color::hex(0xE07AA8);
+inline constexpr Color pearlDeep = Color::hex(0xA8467A);
+inline constexpr Color pearlLight = Color::hex(0xFFD6E8);
+inline constexpr Color goldWarm = Color::hex(0xE8B03A);
+inline constexpr Color goldDark = Color::hex(0xC98F1E);
+inline constexpr Color red = Color::hex(0xD94A4A);
+inline constexpr Color giftRed = Color::hex(0xE0555A);
+inline constexpr Color violet = Color::hex(0x8C6BD8);
+inline constexpr Color purple = Color::hex(0xB36AE2);
+inline constexpr Color lilac = Color::hex(0xC98BF0);
+inline constexpr Color amber = Color::hex(0xE8A04A);
+inline constexpr Color slate = Color::hex(0x6A6A80);
+inline constexpr Color sliderBack = Color::hex(0x4A3F7A);
 }  // namespace palette
 
 }  // namespace qm
