@@ -20,29 +20,20 @@ namespace {
 constexpr float kRowWidth = 900;
 constexpr float kRowHeight = 140;
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
-            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
-            HAlign align = HAlign::Center) {
-    return text(node(e, parent, name, ax, ay, x, y, w, h), s, size, c, align);
-}
-
 // One leaderboard row: position (with the crown), name, third field, score text.
 GameObject* scoreEntry(Engine& e, GameObject* parent) {
-    GameObject* row = node(e, parent, "ScoreEntry", 0.5f, 1, 0, 0, kRowWidth, kRowHeight);
-    Image* bg = image(row, palette::dusk, Image::Shape::Rounded, 24);
-    bg->raycast = false;
-    bg->border = palette::gold.withAlpha(90);
-    bg->borderWidth = 2;
-    GameObject* posBox = node(e, row, "PositionBox", 0, 0.5f, 75, 0, 130, 130);
+    GameObject* row = node(e, parent, "ScoreEntry", top.size(kRowWidth, kRowHeight));
+    edged(drawn(row, palette::dusk, Image::Shape::Rounded, 24), palette::gold.withAlpha(90), 2);
+    GameObject* posBox = node(e, row, "PositionBox", left.offset(75, 0).size(130));
     text(fill(e, posBox, "ScorePosition"), "1", 52, palette::cream)->bold = true;
-    GameObject* king = buildIcon(e, posBox, "star", 0, -20, 36, 0.5f, 1);
+    GameObject* king = buildIcon(e, posBox, "star", top.offset(0, -20).size(36));
     king->setName("King");
     king->setActive(false);
-    GameObject* nameBox = node(e, row, "NameBox", 0, 0.5f, 345, 0, 370, 110);
+    GameObject* nameBox = node(e, row, "NameBox", left.offset(345, 0).size(370, 110));
     text(fill(e, nameBox, "ScoreText"), "", 40, palette::cream, HAlign::Left);
-    GameObject* repBox = node(e, row, "RepBox", 0, 0.5f, 625, 0, 180, 100);
+    GameObject* repBox = node(e, row, "RepBox", left.offset(625, 0).size(180, 100));
     text(fill(e, repBox, "RepKac"), "", 36, palette::sky);
-    GameObject* scoreBox = node(e, row, "ScoreBox", 1, 0.5f, -105, 0, 180, 100);
+    GameObject* scoreBox = node(e, row, "ScoreBox", right.offset(-105, 0).size(180, 100));
     Text* s = text(fill(e, scoreBox, "Score"), "", 40, palette::gold, HAlign::Right);
     s->bold = true;
     s->wrap = false;
@@ -56,10 +47,9 @@ Button* darkLabel(Button* b) {
 }
 
 Text* notice(Engine& e, GameObject* body, const std::string& name, const Caption& s) {
-    GameObject* o = node(e, body, name, 0.5f, 0.5f, 0, 0, 860, 200);
-    Text* t = text(o, s, 44, palette::cream);
-    t->bold = true;
-    o->setActive(false);
+    Text* t = label(e, body, name, s, center.size(860, 200),
+                    TextStyle{44, palette::cream, HAlign::Center, true});
+    t->gameObject().setActive(false);
     return t;
 }
 
@@ -75,12 +65,13 @@ std::string scoreServer(const Settings& settings) {
 }
 
 void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
-    GameObject* head = node(e, body, "Header", 0.5f, 1, 0, -35, kRowWidth, 70);
-    label(e, head, "Rank", "#", 0, 0.5f, 75, 0, 130, 60, 36, palette::gold);
-    label(e, head, "Name", tr("ranks.name"), 0, 0.5f, 370, 0, 430, 60, 36, palette::gold,
-          HAlign::Left);
-    label(e, head, "Score", tr("ranks.reputation"), 1, 0.5f, -145, 0, 260, 60, 36, palette::gold,
-          HAlign::Right);
+    // The header's columns stand over the rows' columns.
+    GameObject* head = node(e, body, "Header", top.offset(0, -35).size(kRowWidth, 70));
+    label(e, head, "Rank", "#", left.offset(75, 0).size(130, 60), TextStyle{36, palette::gold});
+    label(e, head, "Name", tr("ranks.name"), left.offset(370, 0).size(430, 60),
+          TextStyle{36, palette::gold, HAlign::Left});
+    label(e, head, "Score", tr("ranks.reputation"), right.offset(-145, 0).size(260, 60),
+          TextStyle{36, palette::gold, HAlign::Right});
 
     GameObject* view = e.createObject("List", body);
     view->rect().stretch(0, 0, 0, 80);
@@ -128,22 +119,22 @@ void addAutoCloudSave(GameObject* game, const Settings& settings) {
 GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& settings) {
     GameObject* panel = fill(e, menu, "CloudPanel");
     Image* bg = image(panel, palette::panel, Image::Shape::Rounded, 44);
-    bg->gradientTo = Color::hex(0x1E1840);
-    bg->border = palette::sky.withAlpha(220);
-    bg->borderWidth = 4;
+    bg->gradientTo = palette::panelDeep;
+    edged(bg, palette::sky.withAlpha(220), 4);
     auto* z = panel->addComponent<ZeltCloudData>();
     z->cloudUrl = settings.get("cloudUrl");
 
-    Text* title =
-        label(e, panel, "Title", tr("cloud.title"), 0.5f, 1, 0, -70, 800, 100, 60, palette::sky);
-    title->bold = true;
-    title->outline = palette::ink;
-    label(e, panel, "Hint", tr("cloud.hint"), 0.5f, 1, 0, -195, 860, 150, 36);
+    label(e, panel, "Title", tr("cloud.title"), top.offset(0, -70).size(800, 100),
+          TextStyle{60, palette::sky, HAlign::Center, true})
+        ->outline = palette::ink;
+    label(e, panel, "Hint", tr("cloud.hint"), top.offset(0, -195).size(860, 150),
+          TextStyle{36, palette::cream});
 
+    // A caption over its text box.
     auto field = [&](const char* name, const char* caption, const char* hint, float y) {
-        label(e, panel, std::string(name) + "Label", tr(caption), 0.5f, 1, -200, y, 460, 60, 38,
-              palette::gold, HAlign::Left);
-        GameObject* box = node(e, panel, name, 0.5f, 1, 0, y - 110, 860, 144);
+        label(e, panel, std::string(name) + "Label", tr(caption), top.offset(-200, y).size(460, 60),
+              TextStyle{38, palette::gold, HAlign::Left});
+        GameObject* box = node(e, panel, name, top.offset(0, y - 110).size(860, 144));
         image(box, palette::cream, Image::Shape::Rounded, 24);
         auto* f = box->addComponent<InputField>();
         f->placeholder = Caption(tr(hint)).text;
@@ -154,16 +145,17 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->pinarea = field("PinField", "cloud.pin", "cloud.pinHint", -560);
     z->pinarea->characterLimit = 8;
 
-    z->savebtn = darkLabel(button(e, panel, "UploadButton", tr("cloud.upload"), 0.5f, 1, -215, -900,
-                                  400, 150, palette::mint));
+    z->savebtn = darkLabel(button(e, panel, "UploadButton", tr("cloud.upload"),
+                                  top.offset(-215, -900).size(400, 150), palette::mint));
     z->savebtn->bind("ZeltCloudData.Upld", [z] { z->Upld(); });
-    z->loadbtn = darkLabel(button(e, panel, "DownloadButton", tr("cloud.download"), 0.5f, 1, 215,
-                                  -900, 400, 150, palette::gold));
+    z->loadbtn = darkLabel(button(e, panel, "DownloadButton", tr("cloud.download"),
+                                  top.offset(215, -900).size(400, 150), palette::gold));
     z->loadbtn->bind("ZeltCloudData.Downld", [z] { z->Downld(); });
 
+    // What the last upload or download did, one line under the buttons.
     auto status = [&](const char* name, const char* s, Color c) {
-        Text* t = label(e, panel, name, tr(s), 0.5f, 1, 0, -1060, 860, 100, 42, c);
-        t->bold = true;
+        Text* t = label(e, panel, name, tr(s), top.offset(0, -1060).size(860, 100),
+                        TextStyle{42, c, HAlign::Center, true});
         t->gameObject().setActive(false);
         return &t->gameObject();
     };
@@ -172,8 +164,8 @@ GameObject* buildCloudPanel(Engine& e, GameObject* menu, const Settings& setting
     z->wrong = status("wrong", "cloud.wrong", palette::coral);
     z->noServer = status("NoServer", "cloud.noServer", palette::coral);
 
-    Button* back = darkLabel(button(e, panel, "CloseCloud", tr("common.back"), 0.5f, 0, 0, 110, 400,
-                                    150, palette::coral));
+    Button* back = darkLabel(button(e, panel, "CloseCloud", tr("common.back"),
+                                    bottom.offset(0, 110).size(400, 150), palette::coral));
     back->bind("MenuSettings.closecloud", [panel] { panel->setActive(false); });
     panel->setActive(false);
     return panel;
