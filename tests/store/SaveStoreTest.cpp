@@ -12,8 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "platform/store/Encoding.h"
 
@@ -632,6 +634,144 @@ TEST_F(SaveStoreTest, ReplaceWithHoldsExactlyTheNewValuesAndKeepsTheOldFile) {
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->getString("PlayerName"), "Old");
     EXPECT_EQ(before->getInt("old499"), 499);
+}
+
+// Every value the file holds, read by another connection: key -> (type, value).
+static std::map<std::string, std::pair<int, std::string>> fileValues(const fs::path& file) {
+    std::map<std::string, std::pair<int, std::string>> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            db, "SELECT key, type, value FROM kv",
+            [](void* o, int, char** v, char**) {
+                (*static_cast<std::map<std::string, std::pair<int, std::string>>*>(o))[v[0]] = {
+                    std::atoi(v[1]), v[2]};
+                return 0;
+            },
+            &out, nullptr);
+    sqlite3_close(db);
+    return out;
+}
+
+// Reads are served from memory: after every kind of change they must still say exactly what
+// the file says, key by key, type by type (and keys the file lacks must read as missing).
+TEST_F(SaveStoreTest, ReadsSayWhatTheFileHoldsAfterEveryKindOfChange) {
+    auto s = openStore();
+    const fs::path upload = dir / "upload.es2";
+    {
+        MemoryLog otherLog;
+        auto other = SaveStore::open(upload, otherLog);
+        ASSERT_NE(other, nullptr);
+        other->setInt("CRYSTAL", 77);
+        other->setString("Imported", "yes");
+    }
+    sqlite3* locker = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"single stores",
+         [&] {
+             s->setInt("CRYSTAL", 1);
+             s->setFloat("Volume", 0.5f);
+             s->setString("YeniPara", "1.5E+20");
+             s->setString("CRYSTAL", "now text");
+         }},
+        {"a committed action",
+         [&] {
+             SaveStore::Transaction action(*s);
+             s->setInt("Level", 3);
+             s->setInt("Level", 4);
+             s->setString("InAction", "kept");
+         }},
+        {"an action left by an exception",
+         [&] {
+             try {
+                 SaveStore::Transaction action(*s);
+                 s->setInt("Level", 99);
+                 s->setInt("RolledBack", 1);
+                 throw std::runtime_error("cut off");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"stores while another program holds the file, then the retry",
+         [&] {
+             ASSERT_EQ(sqlite3_open(file.c_str(), &locker), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             s->setInt("Held", 5);
+             {
+                 SaveStore::Transaction action(*s);
+                 s->setInt("Level", 6);
+             }
+             EXPECT_EQ(s->getInt("Held"), 5);  // held, not yet in the file
+             sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(locker);
+             ASSERT_TRUE(s->retryHeld());
+         }},
+        {"delete all",
+         [&] {
+             s->deleteAll();
+             s->setInt("AfterDelete", 1);
+         }},
+        {"delete all while another program holds the file, then the retry",
+         [&] {
+             s->setInt("CRYSTAL", 8);
+             ASSERT_EQ(sqlite3_open(file.c_str(), &locker), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             s->setInt("Held", 9);
+             s->deleteAll();
+             s->setInt("Level", 10);
+             EXPECT_FALSE(s->exists("CRYSTAL"));
+             sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(locker);
+             ASSERT_TRUE(s->retryHeld());
+         }},
+        {"an import",
+         [&] {
+             std::string why;
+             ASSERT_TRUE(s->importFrom(upload, &why)) << why;
+         }},
+        {"a replacement",
+         [&] {
+             ASSERT_TRUE(s->replaceWith({SaveStore::Seed::ofText("PlayerName", "Quill"),
+                                         SaveStore::Seed::ofInt("Level", 2)}));
+             s->setInt("AfterReplace", 3);
+         }},
+    };
+    const char* const probes[] = {"CRYSTAL",  "Volume",     "YeniPara",    "Level",
+                                  "InAction", "RolledBack", "Held",        "AfterDelete",
+                                  "Imported", "PlayerName", "AfterReplace"};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        ASSERT_EQ(s->failure(), SaveStore::Failure::None);
+        const auto inFile = fileValues(file);
+        for (const char* key : probes) {
+            SCOPED_TRACE(key);
+            auto it = inFile.find(key);
+            if (it == inFile.end()) {
+                EXPECT_FALSE(s->exists(key));
+                EXPECT_EQ(s->typeOf(key), std::nullopt);
+                continue;
+            }
+            EXPECT_TRUE(s->exists(key));
+            ASSERT_EQ(s->typeOf(key), static_cast<SaveStore::Type>(it->second.first));
+            const std::string& v = it->second.second;
+            switch (it->second.first) {
+                case 0:
+                    EXPECT_EQ(s->getInt(key), std::stoi(v));
+                    break;
+                case 1:
+                    EXPECT_EQ(s->getFloat(key), std::stof(v));
+                    break;
+                default:
+                    EXPECT_EQ(s->getString(key), v);
+            }
+        }
+    }
 }
 
 // A process killed at a random moment while it swaps whole saves in a loop: the file

@@ -588,8 +588,9 @@ bool SaveStore::disconnect(std::string* why) {
         s = nullptr;
     }
     if (select_) sqlite3_finalize(select_);
-    if (exists_) sqlite3_finalize(exists_);
-    select_ = exists_ = nullptr;
+    select_ = nullptr;
+    committed_.clear();
+    haveCommitted_ = false;
     readOnly_ = false;
     if (!db_) return true;
     int rc = sqlite3_close(db_);
@@ -758,10 +759,8 @@ SaveStore::Opened SaveStore::connectTo(bool checkContent, std::string* why) {
     }
     rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
                             SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
-                                SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
     if (rc != SQLITE_OK) return failed("cannot prepare load statement", rc);
+    loadCommitted();
     // Play must not stall long on a file another program holds: the store is held instead.
     sqlite3_busy_timeout(db_, 250);
     if (readOnly_) noteFailure(SQLITE_READONLY, "the file is read-only");
@@ -804,9 +803,7 @@ bool SaveStore::connectReadOnly(const std::string& trouble, std::string* error) 
         c.db = nullptr;
         rc = sqlite3_prepare_v3(db_, "SELECT type, value FROM kv WHERE key = ?1", -1,
                                 SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_prepare_v3(db_, "SELECT 1 FROM kv WHERE key = ?1", -1,
-                                    SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+        if (rc == SQLITE_OK) loadCommitted();
     }
     if (rc != SQLITE_OK) {
         disconnect(&ignored);
@@ -874,7 +871,10 @@ void SaveStore::store(Type type, const std::string& key, std::string value) {
     int resetRc = sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (rc == SQLITE_DONE && resetRc == SQLITE_OK) {
-        if (depth_ == 0) ++changes_;
+        if (depth_ == 0) {
+            ++changes_;
+            committed(key, Held{type, std::move(value)});
+        }
         return;
     }
     const int code = rc != SQLITE_DONE ? rc : resetRc;
@@ -921,6 +921,7 @@ void SaveStore::endAction(bool unwinding) {
         if (commit && exec("COMMIT", &why)) {
             ++changes_;
             stored = true;
+            for (auto& [key, v] : stores) committed(key, v);
         } else {
             if (commit) {
                 log_.write("save store: could not commit an action: " + why);
@@ -973,6 +974,8 @@ bool SaveStore::retryHeld() {
     }
     log_.write("save store: " + path_.string() + " can be written again; " +
                std::to_string(held_.size()) + " held values stored");
+    if (heldDeleteAll_) committed_.clear();
+    for (const auto& [key, v] : held_) committed(key, v);
     held_.clear();
     heldDeleteAll_ = false;
     failure_ = Failure::None;
@@ -1003,6 +1006,57 @@ void SaveStore::setString(const std::string& key, const std::string& v) {
     store(Type::Text, key, v);
 }
 
+int SaveStore::readStored(const std::string& key, Held* out) {
+    if (haveCommitted_) {
+        auto it = committed_.find(key);
+        if (it == committed_.end()) return SQLITE_DONE;
+        *out = it->second;
+        return SQLITE_ROW;
+    }
+    if (!select_) return SQLITE_DONE;
+    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        out->type = static_cast<Type>(sqlite3_column_int(select_, 0));
+        const unsigned char* t = sqlite3_column_text(select_, 1);
+        out->value.assign(t ? reinterpret_cast<const char*>(t) : "",
+                          static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return rc;
+}
+
+void SaveStore::loadCommitted() {
+    committed_.clear();
+    haveCommitted_ = false;
+    if (!db_) return;
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st.s, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st.s, 0);
+        const unsigned char* v = sqlite3_column_text(st.s, 2);
+        committed_.insert_or_assign(
+            std::string(k ? reinterpret_cast<const char*>(k) : "",
+                        static_cast<size_t>(sqlite3_column_bytes(st.s, 0))),
+            Held{static_cast<Type>(sqlite3_column_int(st.s, 1)),
+                 std::string(v ? reinterpret_cast<const char*>(v) : "",
+                             static_cast<size_t>(sqlite3_column_bytes(st.s, 2)))});
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) {
+        committed_.clear();
+        log_.write("save store: could not read " + path_.string() +
+                   " into memory, reading key by key: " + dbError(db_, rc));
+        return;
+    }
+    haveCommitted_ = true;
+}
+
+void SaveStore::committed(const std::string& key, const Held& v) {
+    if (haveCommitted_) committed_.insert_or_assign(key, v);
+}
+
 std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
     int storedType = -1;
     std::string value;
@@ -1011,17 +1065,13 @@ std::optional<std::string> SaveStore::load(const std::string& key, Type want) {
         storedType = static_cast<int>(h->type);
         value = h->value;
         rc = SQLITE_ROW;
-    } else if (!heldDeleteAll_ && select_) {
-        rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (rc == SQLITE_OK) rc = sqlite3_step(select_);
+    } else if (!heldDeleteAll_) {
+        Held stored;
+        rc = readStored(key, &stored);
         if (rc == SQLITE_ROW) {
-            storedType = sqlite3_column_int(select_, 0);
-            const unsigned char* t = sqlite3_column_text(select_, 1);
-            value.assign(t ? reinterpret_cast<const char*>(t) : "",
-                         static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
+            storedType = static_cast<int>(stored.type);
+            value = std::move(stored.value);
         }
-        sqlite3_reset(select_);
-        sqlite3_clear_bindings(select_);
     }
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
@@ -1070,12 +1120,10 @@ std::string SaveStore::getString(const std::string& key) {
 
 std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
     if (const Held* h = heldValue(key)) return h->type;
-    if (heldDeleteAll_ || !select_) return std::nullopt;
-    int rc = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_step(select_);
-    int t = rc == SQLITE_ROW ? sqlite3_column_int(select_, 0) : -1;
-    sqlite3_reset(select_);
-    sqlite3_clear_bindings(select_);
+    if (heldDeleteAll_) return std::nullopt;
+    Held stored;
+    int rc = readStored(key, &stored);
+    int t = rc == SQLITE_ROW ? static_cast<int>(stored.type) : -1;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc));
     if (t < 0 || t > 2) return std::nullopt;
@@ -1084,11 +1132,10 @@ std::optional<SaveStore::Type> SaveStore::typeOf(const std::string& key) {
 
 bool SaveStore::exists(const std::string& key) {
     if (heldValue(key)) return true;
-    if (heldDeleteAll_ || !exists_) return false;
-    int rc = sqlite3_bind_text(exists_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_step(exists_);
-    sqlite3_reset(exists_);
-    sqlite3_clear_bindings(exists_);
+    if (heldDeleteAll_) return false;
+    if (haveCommitted_) return committed_.count(key) != 0;
+    Held stored;
+    int rc = readStored(key, &stored);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         log_.write("save store: could not read key \"" + key + "\": " + dbError(db_, rc));
     return rc == SQLITE_ROW;
@@ -1126,6 +1173,7 @@ void SaveStore::deleteAll() {
         if (failure_ == Failure::None) failure_ = Failure::Other;
     } else {
         ++changes_;
+        committed_.clear();
     }
     std::error_code ec;
     for (int n = 1; n <= kBackupGenerations; ++n) {
@@ -1365,6 +1413,7 @@ bool SaveStore::importFrom(const fs::path& candidate, std::string* why) {
         heldDeleteAll_ = false;
         ++changes_;
     }
+    loadCommitted();
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Services.h"
@@ -145,6 +146,13 @@ private:
     void store(Type type, const std::string& key, std::string value);
     // Value text of key if stored as `want`; logs a mismatch.
     std::optional<std::string> load(const std::string& key, Type want);
+    // What the file holds for key: SQLITE_ROW (with *out), SQLITE_DONE when it holds
+    // nothing, else the error of the read.
+    int readStored(const std::string& key, Held* out);
+    // Reads every committed value into memory, so reads never go to the file; on failure
+    // reads fall back to the file, one statement each.
+    void loadCommitted();
+    void committed(const std::string& key, const Held& v);
     bool exec(const char* sql, std::string* why = nullptr);
     void beginAction();
     void endAction(bool unwinding);
@@ -155,7 +163,10 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_[3] = {nullptr, nullptr, nullptr};
     sqlite3_stmt* select_ = nullptr;
-    sqlite3_stmt* exists_ = nullptr;
+    // Every value the file holds (no other process writes it: the lock file), kept as the
+    // commits reach the file. Valid while haveCommitted_.
+    std::unordered_map<std::string, Held> committed_;
+    bool haveCommitted_ = false;
     std::optional<double> lastBackup_;
     std::optional<double> lastRetry_;
     Recovery recovery_ = Recovery::None;
