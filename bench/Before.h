@@ -17,6 +17,9 @@ struct Before {
     static constexpr double kCoinSpawnPerTapUs = 1.82;
     static constexpr double kBootFreshMs = 34.4;
     static constexpr double kBootReturningMs = 29.4;
+    // Measured on the parent of 5329197, before the name table and the lighter main-scene
+    // build; process CPU time, median of 5.
+    static constexpr double kMainSceneLoadMs = 3.40;
 };
 
 inline void showBefore(benchmark::State& state, const std::string& what, double value) {

@@ -105,6 +105,7 @@ void BM_MainSceneLoad(benchmark::State& state) {
         g.host->frame(1.0f / 60);  // the first frame starts the new components
     }
     state.counters["objects"] = static_cast<double>(e.objectCount());
+    qm::bench::showBefore(state, "ms", qm::bench::Before::kMainSceneLoadMs);
 }
 BENCHMARK(BM_MainSceneLoad)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
