@@ -95,7 +95,8 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
 }
 
 // The offer's place in the bar's second row (the running bonus shows there instead).
-constexpr Place kRewardSlot = topLeft.offset(524 + 120, -160).size(240, 76);
+// After the top bar's first three counter pills (158 wide, 6 apart, from x 10).
+constexpr Place kRewardSlot = topLeft.offset(502 + 120, -160).size(240, 76);
 
 GameObject* buildRewardButton(Engine& e, GameObject* hud) {
     // In the bar's second row between the diamonds, where it covers no screen's buttons;

@@ -9,6 +9,7 @@
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
 #include "state/ResetGame.h"
+#include "ui/PlaceholderText.h"
 
 namespace qm {
 
@@ -164,7 +165,13 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
         ->bold = true;
     GameObject* nameBox = node(e, rows, "NameBox", 0.5f, 1, right, rowY(2), kTileW, 110);
     image(nameBox, palette::night, Image::Shape::Rounded, 20)->raycast = false;
+    // Until a name is stored the box says so, in a quieter colour than a name.
+    Text* hint = label(e, nameBox, "NoName", tr("settings.noname"), 0.5f, 0.5f, 0, 0, kTileW - 40,
+                       90, 40, Color::hex(0xB8B0D8));
     menu->_isim = label(e, nameBox, "Isim", "", 0.5f, 0.5f, 0, 0, kTileW - 40, 90, 44);
+    auto* placeholder = nameBox->addComponent<PlaceholderText>();
+    placeholder->watched = menu->_isim;
+    placeholder->hint = &hint->gameObject();
 
     Button* cloud =
         tileButton(e, rows, "CloudButton", tr("settings.cloud"), left, rowY(3), palette::sky);

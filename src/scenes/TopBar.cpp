@@ -36,10 +36,11 @@ Text* pill(Engine& e, GameObject* parent, const std::string& name, const std::st
     Image* bg = deco(p, palette::ink.withAlpha(215), Image::Shape::Rounded, h / 2);
     bg->border = edge.withAlpha(200);
     bg->borderWidth = 3;
-    buildIcon(e, p, icon, h / 2 + 4, 0, h * 0.72f, 0, 0.5f);
-    GameObject* label = node(e, p, "Value", 0, 0.5f, (w + h) / 2 - 6, 0, w - h - 16, h - 12);
-    Text* t = text(label, "0", h * 0.5f, palette::cream, HAlign::Left);
-    t->bold = true;
+    // A compact icon leaves the number room for four digits on one line at 18 px.
+    const float iconSize = h * 0.58f, x0 = 10 + iconSize, x1 = w - 8;
+    buildIcon(e, p, icon, 6 + iconSize / 2, 0, iconSize, 0, 0.5f);
+    GameObject* label = node(e, p, "Value", 0, 0.5f, (x0 + x1) / 2, 0, x1 - x0, h - 12);
+    Text* t = text(label, "0", 36, palette::cream, HAlign::Left);
     if (out) *out = p;
     return t;
 }
@@ -214,20 +215,24 @@ GameObject* buildTopBar(Engine& e) {
     buildIcon(e, &shopBtn->gameObject(), "gem", 50, 0, 56, 0, 0.5f);
     shopBtn->bind("TopCanvas.OpenShop", [bar] { bar->OpenShop(); });
 
-    // Row 2: reputation, crystals and the three diamonds.
+    // Row 2: reputation, crystals and the three diamonds, the reward slot between them.
+    constexpr float kPill = 158, kGap = 6, kRow2 = -160, kPillH = 76;
+    auto at = [&](int i) { return 10 + (kPill + kGap) * static_cast<float>(i); };
     GameObject* repPill = nullptr;
     GameObject* crystalPill = nullptr;
-    bar->_reputation =
-        pill(e, hud, "Reputation", "star", 14, -160, 170, 76, Color::hex(0xFFB347), &repPill);
+    bar->_reputation = pill(e, hud, "Reputation", "star", at(0), kRow2, kPill, kPillH,
+                            Color::hex(0xFFB347), &repPill);
     bar->_crystal =
-        pill(e, hud, "Crystal", "crystal", 194, -160, 170, 76, palette::sky, &crystalPill);
-    bar->_greendia =
-        pill(e, hud, "GreenDiamond", "diamondGreen", 374, -160, 140, 76, Color::hex(0x4CD964));
+        pill(e, hud, "Crystal", "crystal", at(1), kRow2, kPill, kPillH, palette::sky, &crystalPill);
+    bar->_greendia = pill(e, hud, "GreenDiamond", "diamondGreen", at(2), kRow2, kPill, kPillH,
+                          Color::hex(0x4CD964));
     buildRewardButton(e, hud);
-    bar->_bluedia =
-        pill(e, hud, "BlueDiamond", "diamondBlue", 774, -160, 140, 76, Color::hex(0x4A90E2));
-    bar->_purpledia =
-        pill(e, hud, "PurpleDiamond", "diamondPurple", 924, -160, 140, 76, Color::hex(0xB36AE2));
+    // After the reward slot (240 wide) that follows the third pill.
+    const float right = at(3) + 240 + kGap;
+    bar->_bluedia = pill(e, hud, "BlueDiamond", "diamondBlue", right, kRow2, kPill, kPillH,
+                         Color::hex(0x4A90E2));
+    bar->_purpledia = pill(e, hud, "PurpleDiamond", "diamondPurple", right + kPill + kGap, kRow2,
+                           kPill, kPillH, Color::hex(0xB36AE2));
     auto* repFlash = repPill->addComponent<Animator>();
     repFlash->setController(flash);
     repFlash->setEnabled(false);

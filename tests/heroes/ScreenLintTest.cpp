@@ -110,21 +110,12 @@ public:
         Frames(3);
         return true;
     }
-    // The findings on these screens. The bars and the lab room around them are other
-    // screens with their own check.
+    // Every finding in the whole frame: the bars and the lab room are part of what the
+    // player sees on each of these screens.
     std::string Findings() {
         Frames(2);
-        static const char* others[] = {"TopCanvas/", "BottomButtons/",
-                                       "SahneCanvas/Lab/Body/LabRoom",
-                                       "SahneCanvas/Lab/Body/TapGuide"};
         std::string s;
-        for (const auto& f : LayoutCheck::run(e(), metrics)) {
-            bool other = false;
-            for (const GameObject* o : {f.object, f.other})
-                for (const char* name : others)
-                    other = other || (o && o->path().rfind(name, 0) == 0);
-            if (!other) s += "  " + f.describe() + "\n";
-        }
+        for (const auto& f : LayoutCheck::run(e(), metrics)) s += "  " + f.describe() + "\n";
         return s;
     }
 };

@@ -112,6 +112,20 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
              o->getComponent<Text>()->bestFit = false;
              return o;
          }},
+        {"a number split across lines (a counter pill's box)", K::Broken,
+         [&] {
+             GameObject* o = label(canvas, "Gems", "500", {540, 1200}, {48, 64}, 38);
+             o->getComponent<Text>()->bold = true;
+             return o;
+         }},
+        {"a long word cut between letters", K::Broken,
+         [&] {
+             return label(canvas, "Word", "Unbreakable", {540, 1200}, {200, 200}, 40);
+         }},
+        {"a caption squeezed onto two lines in a one-line box", K::Broken,
+         [&] {
+             return label(canvas, "Squeezed", "Collect bank", {540, 1200}, {240, 120}, 80);
+         }},
         {"a text cut by a list's fixed side", K::Clipped,
          [&] {
              GameObject* list = place(canvas, "List", {540, 400}, {600, 300});
@@ -174,6 +188,19 @@ TEST_F(LayoutCheckTest, FindsEachPlantedFault) {
         auto clean = check();
         ASSERT_TRUE(clean.empty()) << all(clean);
     }
+}
+
+// A box tall enough for two lines may wrap its words; lines the text itself breaks are
+// meant; a word that fits stays whole; a path may break anywhere.
+TEST_F(LayoutCheckTest, TextsMeantForSeveralLinesMayWrap) {
+    label(canvas, "Wraps", "Collect the whole bank now", {540, 1200}, {400, 200}, 40);
+    label(canvas, "TwoLines", "Bank\nfull", {540, 1000}, {300, 120}, 44);
+    label(canvas, "Gems", "500", {540, 800}, {100, 64}, 38);
+    // A folder path has no other place to break.
+    label(canvas, "Folder", "/home/player/.local/share/quillmoor/exports/save-1.json", {540, 500},
+          {600, 300}, 36);
+    auto found = check();
+    EXPECT_TRUE(found.empty()) << all(found);
 }
 
 TEST_F(LayoutCheckTest, HitPaddingMakesASmallDrawingAFingerSizedTarget) {

@@ -142,6 +142,39 @@ const std::vector<ScreenCase>& screens() {
         {"cloud panel",
          "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
          "tap @MenuSettings.opencloud\nrun 1\n"},
+        {"settings menu, no name yet",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\nrun 1\n"
+         "expect active:NameBox/NoName == true\n"},
+        {"settings menu with a name",
+         "set key:isimyazildimi 1\nset key:PlayerName Ayla\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "run 1\nexpect text:NameBox/Isim == Ayla\nexpect active:NameBox/NoName == false\n"},
+        {"settings menu scrolled to its end",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\nrun 1\n"
+         "scroll Menu/Body/List 0 4000\nrun 1\n"},
+        {"credits",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @MenuSettings.Creditsopen\nrun 1\n"},
+        {"export panel",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @SaveFilesMenu.OpenExport\nrun 1\n"},
+        {"export done",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @SaveFilesMenu.OpenExport\ntap @SaveFilesMenu.Export\nrun 1\n"},
+        {"import panel",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @SaveFilesMenu.OpenExport\ntap @SaveFilesMenu.Export\n"
+         "tap @SaveFilesMenu.Close\ntap @SaveFilesMenu.OpenImport\nrun 1\n"},
+        {"import question",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @SaveFilesMenu.OpenExport\ntap @SaveFilesMenu.Export\n"
+         "tap @SaveFilesMenu.Close\ntap @SaveFilesMenu.OpenImport\n"
+         "tap @SaveFilesMenu.AskImport\nrun 1\n"
+         "expect active:ImportConfirm == true\n"},
+        {"reset question",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "scroll Menu/Body/List 0 4000\nrun 1\ntap ResetTile/Toggle\n"
+         "tap @ResetGame.AreYouSure\nrun 1\n"
+         "expect active:Menu/Body/AreYouSure == true\n"},
         {"video offer",
          "set key:isimyazildimi 1\nrun 110\n"
          "expect active:TopCanvas/Hud/RewardButton == true\n"},

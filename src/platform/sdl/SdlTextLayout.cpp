@@ -81,6 +81,8 @@ bool SdlTextLayout::wrapParagraph(TTF_Font* f, const std::string& para, int boxW
             }
             if (cut >= cur.size()) break;
             broke = true;
+            // A folder path or an address has nowhere else to break: that cut is expected.
+            if (cur.find_first_of("/\\") == std::string::npos) out.brokeWord = true;
             push(cur.substr(0, cut));
             cur = cur.substr(cut);
         }

@@ -292,6 +292,13 @@ private:
                 "\"" + shortText(t.text) + "\" needs " + std::to_string(lay.width) + "x" +
                     std::to_string(lay.height) + " px in " + px(n.rect.w * k_) + "x" +
                     px(n.rect.h * k_));
+        } else if (lay.brokeWord) {
+            add(K::Broken, n.o, "\"" + shortText(t.text) + "\" is split inside a word");
+        } else if (lay.lines.size() > 1 && t.text.find('\n') == std::string::npos &&
+                   oneLineBox(n, t, lay)) {
+            add(K::Broken, n.o,
+                "\"" + shortText(t.text) + "\" takes " + std::to_string(lay.lines.size()) +
+                    " lines in a box for one");
         } else if (!inside(n.lenient, n.ink, 1)) {
             add(K::Clipped, n.o, "\"" + shortText(t.text) + "\" is cut by " + clipper(n));
         }
@@ -313,6 +320,15 @@ private:
             s << std::fixed << r << ":1 \"" << shortText(t.text) << "\" (needs " << need << ")";
             add(K::Contrast, n.o, s.str());
         }
+    }
+
+    // A box whose height holds less than a line and a half at the text's own size was
+    // meant for one line: best fit squeezing the text onto more lines is a layout fault.
+    bool oneLineBox(const Node& n, const Text& t, const TextMetrics::Layout& lay) const {
+        if (lay.px <= 0) return false;
+        float own = t.fontSize * std::fabs(n.o->worldScale().y) * o_.textScale * k_;
+        float ownSkip = static_cast<float>(lay.lineSkip) * own / static_cast<float>(lay.px);
+        return n.rect.h * k_ < 1.5f * ownSkip;
     }
 
     std::string clipper(const Node& n) {
@@ -451,6 +467,8 @@ const char* LayoutCheck::name(LayoutFinding::Kind k) {
             return "small-text";
         case K::Overflow:
             return "overflow";
+        case K::Broken:
+            return "broken";
         case K::Clipped:
             return "clipped";
         case K::SmallTarget:

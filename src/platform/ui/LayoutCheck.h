@@ -4,6 +4,8 @@
 // with the real font:
 //   small-text    a visible text drawn under 18 px (12 sp at 1.5 px per dp)
 //   overflow      a text that does not fit its box even at its fitted size
+//   broken        a word or number split between letters across lines, or a text on
+//                 several lines in a box that holds one line at the text's own size
 //   clipped       a text cut by a clipping parent (a scroll view across its fixed axis) or
 //                 by the frame edge
 //   small-target  a control whose hit area is under 72 x 72 px (48 dp)
@@ -28,6 +30,7 @@ struct LayoutFinding {
     enum class Kind {
         SmallText,
         Overflow,
+        Broken,
         Clipped,
         SmallTarget,
         Overlap,

@@ -14,7 +14,8 @@ public:
         std::vector<std::string> lines;
         std::vector<int> widths;
         int width = 0, height = 0;
-        bool fits = true;  // the lines lie inside the box
+        bool fits = true;        // the lines lie inside the box
+        bool brokeWord = false;  // a word (not a path) too wide for the box was cut
     };
     virtual ~TextMetrics() = default;
     virtual bool ready() const = 0;
