@@ -2,6 +2,7 @@
 // The guided first play on the hero list: hint hands on the rent and close controls, and
 // the close button held back until the first hero is rented.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ public:
     QM_COMPONENT(CharacterRentLimitter)
     GameObject* _herorenktiklamaEli = nullptr;
     GameObject* _closetiklatmaEli = nullptr;
-    GameObject* _close = nullptr;
+    Handle<GameObject> _close;
 
     void Rentit();
     void Close();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -26,12 +27,12 @@ public:
     int32_t calisiyormu = 0;
     int32_t herosu = 0;
     int32_t satinalinmis = 0;
-    GameObject* HeroSec = nullptr;
+    Handle<GameObject> HeroSec;
     GameObject* SatisArea = nullptr;
     GameObject* NormalArea = nullptr;
     GameObject* BostaArea = nullptr;
     GameObject* CalisiyorArea = nullptr;
-    GameObject* _background = nullptr;
+    Handle<GameObject> _background;
     GameObject* KarakterBolumu = nullptr;
     GameObject* HeroObj = nullptr;
     std::shared_ptr<const AnimatorController> _AnimatorLoader;

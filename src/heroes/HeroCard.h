@@ -14,6 +14,7 @@
 #include "heroes/Gems.h"
 #include "locale/AudioManager.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -78,7 +79,7 @@ public:
     Animator* _anim = nullptr;
     GameObject* _selectedparticle = nullptr;
     GameObject* _dismissbtn = nullptr;
-    GameObject* _areUsure = nullptr;
+    Handle<GameObject> _areUsure;
     bool kasmaonle1 = false, kasmaonle3 = false;
     // The card has read its hero from the store.
     bool started = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heroes/HeroCard.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/Color.h"
 
 namespace qm {
@@ -36,8 +37,8 @@ public:
     Button* satinAlbtn = nullptr;
     bool yaratildimi = false;
     GameObject* ClosedNow = nullptr;
-    HeroRent* _Onceki = nullptr;
-    HeroRent* sonrakiHero = nullptr;
+    Handle<HeroRent> _Onceki;
+    Handle<HeroRent> sonrakiHero;
     bool birincimi = false;
     bool kapaliyiz = false;
     bool btnbasildi = false;
@@ -77,7 +78,7 @@ private:
     void Whiten();
     void ViewportCheck();
     std::vector<std::pair<Image*, Color>> tinted_;
-    GameObject* viewport_ = nullptr;
+    Handle<GameObject> viewport_;
     int inView_ = -1;  // -1 unknown, 0 out, 1 in
     double shownPrice_ = -1;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -11,14 +12,14 @@ class GameObject;
 class HeroSelectDinlenme : public Component {
 public:
     QM_COMPONENT(HeroSelectDinlenme)
-    GameObject* _Herobilgi = nullptr;
+    Handle<GameObject> _Herobilgi;
     GameObject* _HeroUi = nullptr;
     int32_t herobilgicocuk = 0;
     int32_t herocontentcocuk = 0;
     bool Haziriz = false;
     GameObject* _rect = nullptr;
     float timer = 0;
-    GameObject* _background = nullptr;
+    Handle<GameObject> _background;
     bool closeready = false;
     GameObject* _closebtn = nullptr;
     GameObject* _loading = nullptr;

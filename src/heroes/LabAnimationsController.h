@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -19,7 +20,7 @@ public:
     float timer = 0;
     int32_t idlerandoms = 0;
     std::shared_ptr<const AnimatorController> _LabAnims;
-    Slider* _slider = nullptr;
+    Handle<Slider> _slider;
     Slider* _slidersilah = nullptr;
     bool checkyaratildimi = false;
     bool started = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lab/LabItemList.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,8 +13,8 @@ class ClickeritemsOpener : public LabItemList {
 public:
     QM_COMPONENT(ClickeritemsOpener)
     ClickeritemsOpener();
-    Text* _coinpertap = nullptr;
-    Text* _xpperclick = nullptr;
+    Handle<Text> _coinpertap;
+    Handle<Text> _xpperclick;
 
     // "Exp per tap : 1.234" and its M / B / T short forms (English unless a table is given).
     static std::string expText(int64_t exp, const Lang* lang = nullptr);

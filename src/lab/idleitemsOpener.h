@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lab/LabItemList.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,8 +13,8 @@ class idleitemsOpener : public LabItemList {
 public:
     QM_COMPONENT(idleitemsOpener)
     idleitemsOpener();
-    Text* _craftpoint = nullptr;
-    Text* _coinspersecond = nullptr;
+    Handle<Text> _craftpoint;
+    Handle<Text> _coinspersecond;
 
     // "Craft Power : 1.234" and its M / B short forms (English unless a table is given).
     static std::string craftText(int64_t craft, const Lang* lang = nullptr);

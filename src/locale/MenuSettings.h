@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -25,7 +26,7 @@ public:
     Toggle* effx = nullptr;
     Toggle* infobox = nullptr;  // shown, read by nothing
     Dropdown* _language = nullptr;
-    GameObject* cloudopen = nullptr;
+    Handle<GameObject> cloudopen;
     GameObject* _credits = nullptr;
     Toggle* resetcheck = nullptr;
     Button* _resetbtn = nullptr;

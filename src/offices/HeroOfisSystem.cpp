@@ -42,7 +42,7 @@ void HeroOfisSystem::Move() {
     // A hero in an office stays where it is, except that every created hero belongs to the
     // chooser's list (after a restart, a placed hero starts among the ones not created).
     if (NereyeAtandi != 0 && (heroyaratilmis != 1 || parent == AtanmamisHerolar)) return;
-    GameObject* home = heroyaratilmis == 1 ? AtanmamisHerolar : KurulmamisHerolar;
+    GameObject* home = heroyaratilmis == 1 ? AtanmamisHerolar.get() : KurulmamisHerolar.get();
     if (home && parent != home) gameObject().setParent(home);
 }
 

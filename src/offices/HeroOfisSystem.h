@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -16,8 +17,8 @@ public:
     int32_t herokullanilmiyor = 0;
     int32_t heroyaratilmis = 0;
     int32_t NereyeAtandi = 0;
-    GameObject* KurulmamisHerolar = nullptr;
-    GameObject* AtanmamisHerolar = nullptr;
+    Handle<GameObject> KurulmamisHerolar;
+    Handle<GameObject> AtanmamisHerolar;
 
     void onEnable() override;
     void update(float dt) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -24,9 +25,9 @@ public:
     bool checknone = false;
     bool closeready = false;
     float readytimer = 0;
-    GameObject* _background = nullptr;
-    GameObject* _closebtn = nullptr;
-    GameObject* _loading = nullptr;
+    Handle<GameObject> _background;
+    Handle<GameObject> _closebtn;
+    Handle<GameObject> _loading;
     GameObject* None = nullptr;
 
     void Close();

@@ -60,7 +60,7 @@ Routine KilitliOfis::OpenedAtStart() {
 }
 
 void KilitliOfis::ShowOpened() {
-    for (GameObject* o : {Cocuk1, Cocuk2, Cocuk3, SonrakiKilit})
+    for (GameObject* o : {Cocuk1.get(), Cocuk2.get(), Cocuk3.get(), SonrakiKilit.get()})
         if (o) o->setActive(true);
 }
 

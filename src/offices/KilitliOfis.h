@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -21,13 +22,13 @@ public:
     bool yesilgem = false;
     bool mavigem = false;
     bool morgem = false;
-    GameObject* Cocuk1 = nullptr;
-    GameObject* Cocuk2 = nullptr;
-    GameObject* Cocuk3 = nullptr;
-    GameObject* SonrakiKilit = nullptr;
+    Handle<GameObject> Cocuk1;
+    Handle<GameObject> Cocuk2;
+    Handle<GameObject> Cocuk3;
+    Handle<GameObject> SonrakiKilit;
     GameObject* _patlama = nullptr;
     Text* _kacvar = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
     // The open button, off once the lock is open.
     Button* openButton = nullptr;
 

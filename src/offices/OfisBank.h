@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -44,7 +45,7 @@ public:
     GameObject* kepenk = nullptr;
     GameObject* upgarea = nullptr;
     Animator* _cashyigin = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void CollectCashToplu();
     void Upgrade();

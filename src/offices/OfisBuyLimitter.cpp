@@ -52,16 +52,16 @@ void OfisBuyLimitter::OfisParaTopladim() {
 void OfisBuyLimitter::Close() {
     StartGuide::GuideKac = 23;
     show(_closetiklatmaEli, false);
-    show(_ofisManagerCikisEli, false);
-    show(_ofisheroatamamCikisEli, false);
+    show(_ofisManagerCikisEli.get(), false);
+    show(_ofisheroatamamCikisEli.get(), false);
 }
 
 void OfisBuyLimitter::onEnable() {
     if (Player::GuideDone == 0 && GameManager::AcilanToplamOfis == 0) {
-        show(_close, false);
+        show(_close.get(), false);
         return;
     }
-    show(_close, true);
+    show(_close.get(), true);
     gameObject().removeComponent(this);
 }
 
@@ -90,17 +90,17 @@ void OfisBuyLimitter::bindShownSteps() {
              &OfisBuyLimitter::OfisSatinAldim);
     bindStep(_ofisherotiklamaEli, "OfisBuyLimitter.OfisKarakterAtayiActim",
              &OfisBuyLimitter::OfisKarakterAtayiActim);
-    bindStep(_ofisheroatamatiklamaEli, "OfisBuyLimitter.OfisKarakterAtadim",
+    bindStep(_ofisheroatamatiklamaEli.get(), "OfisBuyLimitter.OfisKarakterAtadim",
              &OfisBuyLimitter::OfisKarakterAtadim);
-    bindStep(_ofisheroatamamCikisEli, "OfisBuyLimitter.OfisKarakterAtayiKapadim",
+    bindStep(_ofisheroatamamCikisEli.get(), "OfisBuyLimitter.OfisKarakterAtayiKapadim",
              &OfisBuyLimitter::OfisKarakterAtayiKapadim);
     bindStep(_ofisManagerAtaEli, "OfisBuyLimitter.OfisManagerAtayiActim",
              &OfisBuyLimitter::OfisManagerAtayiActim);
-    bindStep(_ofisManagerBuyEli, "OfisBuyLimitter.OfisManagerSatinAldim",
+    bindStep(_ofisManagerBuyEli.get(), "OfisBuyLimitter.OfisManagerSatinAldim",
              &OfisBuyLimitter::OfisManagerSatinAldim);
-    bindStep(_ofisManagerAsignTiklamaEli, "OfisBuyLimitter.OfisManagerAtadim",
+    bindStep(_ofisManagerAsignTiklamaEli.get(), "OfisBuyLimitter.OfisManagerAtadim",
              &OfisBuyLimitter::OfisManagerAtadim);
-    bindStep(_ofisManagerCikisEli, "OfisBuyLimitter.OfisManagerKapadim",
+    bindStep(_ofisManagerCikisEli.get(), "OfisBuyLimitter.OfisManagerKapadim",
              &OfisBuyLimitter::OfisManagerKapadim);
     bindStep(_ofisParaToplaEli, "OfisBuyLimitter.OfisParaTopladim",
              &OfisBuyLimitter::OfisParaTopladim);
@@ -122,17 +122,17 @@ void OfisBuyLimitter::update(float) {
         case 15:
             show(_ofisbuytiklamaEli, false);
             show(_ofisherotiklamaEli, false);
-            show(_ofisheroatamatiklamaEli, true);
-            show(_closeOfisKarakterAta, false);
+            show(_ofisheroatamatiklamaEli.get(), true);
+            show(_closeOfisKarakterAta.get(), false);
             break;
         case 16:
             if (cikis1) break;
             cikis1 = true;
             show(_ofisbuytiklamaEli, false);
             show(_ofisherotiklamaEli, false);
-            show(_ofisheroatamatiklamaEli, false);
-            show(_ofisheroatamamCikisEli, true);
-            show(_closeOfisKarakterAta, true);
+            show(_ofisheroatamatiklamaEli.get(), false);
+            show(_ofisheroatamamCikisEli.get(), true);
+            show(_closeOfisKarakterAta.get(), true);
             startRoutine(NextStepLater(17));
             break;
         case 17:
@@ -140,23 +140,23 @@ void OfisBuyLimitter::update(float) {
             break;
         case 18:
             show(_ofisManagerAtaEli, false);
-            show(_ofisManagerBuyEli, true);
-            show(_closeOfisManagerAta, false);
+            show(_ofisManagerBuyEli.get(), true);
+            show(_closeOfisManagerAta.get(), false);
             break;
         case 19:
             show(_ofisManagerAtaEli, false);
-            show(_ofisManagerBuyEli, false);
-            show(_ofisManagerAsignTiklamaEli, true);
-            show(_closeOfisManagerAta, false);
+            show(_ofisManagerBuyEli.get(), false);
+            show(_ofisManagerAsignTiklamaEli.get(), true);
+            show(_closeOfisManagerAta.get(), false);
             break;
         case 20:
             if (cikis2) break;
             cikis2 = true;
             show(_ofisManagerAtaEli, false);
-            show(_ofisManagerBuyEli, false);
-            show(_ofisManagerAsignTiklamaEli, false);
-            show(_ofisManagerCikisEli, true);
-            show(_closeOfisManagerAta, true);
+            show(_ofisManagerBuyEli.get(), false);
+            show(_ofisManagerAsignTiklamaEli.get(), false);
+            show(_ofisManagerCikisEli.get(), true);
+            show(_closeOfisManagerAta.get(), true);
             show(_ofisupgbutonfaker, false);
             startRoutine(NextStepLater(21));
             break;
@@ -164,14 +164,14 @@ void OfisBuyLimitter::update(float) {
             show(_ofisParaToplaEli, true);
             break;
         case 22:
-            show(_close, true);
+            show(_close.get(), true);
             show(_closetiklatmaEli, true);
             show(_ofisParaToplaEli, false);
             break;
         case 23:
             show(_closetiklatmaEli, false);
-            show(_ofisManagerCikisEli, false);
-            show(_ofisheroatamamCikisEli, false);
+            show(_ofisManagerCikisEli.get(), false);
+            show(_ofisheroatamamCikisEli.get(), false);
             break;
         default:
             break;

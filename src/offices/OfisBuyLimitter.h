@@ -2,6 +2,7 @@
 // Pointers of the guided first play on the office screen, and the office screen's close
 // button kept hidden until the first office is bought and staffed.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -10,17 +11,17 @@ class GameObject;
 class OfisBuyLimitter : public Component {
 public:
     QM_COMPONENT(OfisBuyLimitter)
-    GameObject* _close = nullptr;
-    GameObject* _closeOfisKarakterAta = nullptr;
-    GameObject* _closeOfisManagerAta = nullptr;
+    Handle<GameObject> _close;
+    Handle<GameObject> _closeOfisKarakterAta;
+    Handle<GameObject> _closeOfisManagerAta;
     GameObject* _ofisbuytiklamaEli = nullptr;
     GameObject* _ofisherotiklamaEli = nullptr;
-    GameObject* _ofisheroatamatiklamaEli = nullptr;
-    GameObject* _ofisheroatamamCikisEli = nullptr;
+    Handle<GameObject> _ofisheroatamatiklamaEli;
+    Handle<GameObject> _ofisheroatamamCikisEli;
     GameObject* _ofisManagerAtaEli = nullptr;
-    GameObject* _ofisManagerBuyEli = nullptr;
-    GameObject* _ofisManagerAsignTiklamaEli = nullptr;
-    GameObject* _ofisManagerCikisEli = nullptr;
+    Handle<GameObject> _ofisManagerBuyEli;
+    Handle<GameObject> _ofisManagerAsignTiklamaEli;
+    Handle<GameObject> _ofisManagerCikisEli;
     GameObject* _ofisParaToplaEli = nullptr;
     GameObject* _closetiklatmaEli = nullptr;
     GameObject* _ofisupgbutonfaker = nullptr;

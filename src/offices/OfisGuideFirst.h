@@ -1,6 +1,7 @@
 #pragma once
 // Hint shown when the player taps an office before the first purchase.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -9,7 +10,7 @@ class GameObject;
 class OfisGuideFirst : public Component {
 public:
     QM_COMPONENT(OfisGuideFirst)
-    GameObject* guidebir = nullptr;
+    Handle<GameObject> guidebir;
     void Clicktobuy();
 };
 

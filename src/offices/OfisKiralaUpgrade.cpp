@@ -554,8 +554,8 @@ void OfisKiralaUpgrade::HeroSec() {
     if (Herosu != 0) {
         if (_HeroCikartButon) _HeroCikartButon->setActive(!_HeroCikartButon->activeSelf());
     } else {
-        show(_HeroSecSayfasi, true);
-        show(_Background, true);
+        show(_HeroSecSayfasi.get(), true);
+        show(_Background.get(), true);
         BackgroundAktif::Aktif = true;
     }
     OfisStatics::SonTiklananOfis = sirasi;
@@ -568,8 +568,8 @@ void OfisKiralaUpgrade::YardimciSec() {
         if (_YardimciCikartButon)
             _YardimciCikartButon->setActive(!_YardimciCikartButon->activeSelf());
     } else {
-        show(_YardimciSecSayfasi, true);
-        show(_Background, true);
+        show(_YardimciSecSayfasi.get(), true);
+        show(_Background.get(), true);
         BackgroundAktif::Aktif = true;
     }
     OfisStatics::SonTiklananOfis = sirasi;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Services.h"
 
 namespace qm {
@@ -66,13 +67,13 @@ public:
     GameObject* _satinalarea = nullptr;
     GameObject* _upgradearea = nullptr;
     GameObject* _CashShowArea = nullptr;
-    GameObject* _HeroSecSayfasi = nullptr;
-    GameObject* _YardimciSecSayfasi = nullptr;
+    Handle<GameObject> _HeroSecSayfasi;
+    Handle<GameObject> _YardimciSecSayfasi;
     GameObject* _HeroCikartButon = nullptr;
     GameObject* _YardimciCikartButon = nullptr;
     GameObject* _HeroChooseButon = nullptr;
     GameObject* _YardimciChooseButon = nullptr;
-    GameObject* _Background = nullptr;
+    Handle<GameObject> _Background;
     GameObject* _Hero = nullptr;
     GameObject* _YardimciKafasi = nullptr;
     GameObject* _Herohead = nullptr;
@@ -100,7 +101,7 @@ public:
     Text* _helperTextSpeedEffect = nullptr;
     Text* _helperTextEarningEffect = nullptr;
     Text* _helperTextDiscountEffect = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
     // Shown with the tired look while the bank is full.
     GameObject* tiredSign = nullptr;
 

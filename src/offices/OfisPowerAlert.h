@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -17,7 +18,7 @@ public:
 
     float timer = 0;
     OfisSaldiriGucuHesaplama* _ofis = nullptr;
-    GameObject* _PowerBalanceObj = nullptr;
+    Handle<GameObject> _PowerBalanceObj;
 
     void start() override;
     void update(float dt) override;

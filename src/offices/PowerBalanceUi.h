@@ -1,6 +1,7 @@
 #pragma once
 // The info button of the power display: opens the panel that explains the balance.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -11,7 +12,7 @@ class PowerBalanceUi : public Component {
 public:
     QM_COMPONENT(PowerBalanceUi)
     Animator* _anim = nullptr;
-    GameObject* _info = nullptr;
+    Handle<GameObject> _info;
     void ButtonClick();
 };
 

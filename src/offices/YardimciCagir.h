@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -28,13 +29,13 @@ public:
     float timer = 0;
     double baslangicfiyati = 1000;
     bool closeready = false;
-    GameObject* _background = nullptr;
-    GameObject* _closebtn = nullptr;
-    GameObject* _loading = nullptr;
-    Button* _hire = nullptr;
-    Text* _fiyatimiz = nullptr;
-    Text* _maxyardimcitext = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<GameObject> _background;
+    Handle<GameObject> _closebtn;
+    Handle<GameObject> _loading;
+    Handle<Button> _hire;
+    Handle<Text> _fiyatimiz;
+    Handle<Text> _maxyardimcitext;
+    Handle<AudioManager> _sesmanager;
 
     void YeniYardimciGonder();
     void Close();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -49,7 +50,7 @@ public:
     GameObject* _YardimciKafasi = nullptr;
     Button* _choose = nullptr;
     Button* _cikarmabtn = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void Choose();
     void DeleteHelper();

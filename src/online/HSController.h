@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -17,9 +18,9 @@ public:
     static inline HSController* instance6 = nullptr;
     static HSController* Instance() { return instance6; }
 
-    GameObject* _NoConnection = nullptr;
+    Handle<GameObject> _NoConnection;
     // Shown when no score server is set (then nothing is sent).
-    GameObject* _NoServer = nullptr;
+    Handle<GameObject> _NoServer;
     bool pearlreseticin = false;
     std::string secretKey;  // a setting; never logged
     std::string addScoreURL;

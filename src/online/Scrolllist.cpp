@@ -38,7 +38,7 @@ void Scrolllist::getScrollEntrys(const std::vector<std::string>& fields) {
     size_t rows = fields.size() / 3;
     for (size_t i = 0; i < rows; ++i) {
         int j = static_cast<int>(i) + 1;
-        GameObject* row = engine().instantiate(ScrollEntry, ScrollContain);
+        GameObject* row = engine().instantiate(ScrollEntry, ScrollContain.get());
         if (!row) return;
         row->rect().localScale = ScrollContain->rect().localScale;
         row->rect().anchorMin = {0.5f, 1};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -17,8 +18,8 @@ public:
     static Scrolllist* Instance() { return instance5; }
 
     std::string ScrollEntry = "Leaderboard/ScoreEntry";  // row template resource
-    GameObject* ScrollContain = nullptr;
-    GameObject* LoadingText = nullptr;
+    Handle<GameObject> ScrollContain;
+    Handle<GameObject> LoadingText;
     bool loading = true;
     int yourPosition = 0;
     GameObject* King = nullptr;

@@ -52,7 +52,7 @@ void BasicChestOpening::OpenChest() {
     opening_ = true;
     if (_anim) _anim->setBool("acildimi", true);
     startRoutine(ChestOdul());
-    show(closebutton, false);
+    show(closebutton.get(), false);
 }
 
 Routine BasicChestOpening::ChestOdul() {
@@ -78,14 +78,14 @@ Routine BasicChestOpening::ChestOdul() {
     }
     if (_sesmanager) SoundManager::play(engine(), _sesmanager->KutuAcildi);
     co_await wait(0.2);
-    show(closebutton, true);
+    show(closebutton.get(), true);
 }
 
 void BasicChestOpening::onDisable() {
     if (!opening_) return;
     opening_ = false;
     finishInterruptedOpening(engine(), 1);
-    show(closebutton, true);
+    show(closebutton.get(), true);
 }
 
 void BasicChestOpening::Kapat() {

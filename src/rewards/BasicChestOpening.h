@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -26,11 +27,11 @@ public:
     Text* yesilozkac = nullptr;
     Text* parakac = nullptr;
     Text* cristalkac = nullptr;
-    GameObject* closebutton = nullptr;
+    Handle<GameObject> closebutton;
     Button* _chest = nullptr;
     Animator* _anim = nullptr;
     AudioSource* _aciliyorsesi = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void start() override;
     void onDisable() override;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -22,7 +23,7 @@ public:
     GameObject* _legendpurchased = nullptr;
     Animator* _basicpurchasedAnim = nullptr;
     Animator* _legendpurchasedAnim = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void onEnable() override;
     void update(float dt) override;

@@ -1,6 +1,7 @@
 #pragma once
 #include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/AudioSource.h"
 
 namespace qm {
@@ -18,8 +19,8 @@ public:
     Button* dailyRewardBtn = nullptr;
     Text* dailyRewardBtnText = nullptr;
     GameObject* _ready = nullptr;
-    GameObject* rewardUI = nullptr;
-    GameObject* rewardtimer = nullptr;
+    Handle<GameObject> rewardUI;
+    Handle<GameObject> rewardtimer;
     Animator* dailyRewardAnimator = nullptr;
     AudioClip _take{"KutuTikla"};
     AudioClip _Bekle{"Click"};

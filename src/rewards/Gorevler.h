@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -29,7 +30,7 @@ public:
     GameObject* _slasharea = nullptr;
     Button* _collectbtn = nullptr;
     float timer = 0;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void onEnable() override;
     void update(float dt) override;

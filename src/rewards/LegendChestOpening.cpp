@@ -48,7 +48,7 @@ void LegendChestOpening::OpenChest() {
     opening_ = true;
     if (_anim) _anim->setBool("acildimi", true);
     startRoutine(ChestOdul());
-    show(closebutton, false);
+    show(closebutton.get(), false);
 }
 
 Routine LegendChestOpening::ChestOdul() {
@@ -67,14 +67,14 @@ Routine LegendChestOpening::ChestOdul() {
     if (texts[i]) texts[i]->text = std::to_string(amounts[i]);
     if (_sesmanager) SoundManager::play(engine(), _sesmanager->KutuAcildi);
     co_await wait(0.2);
-    show(closebutton, true);
+    show(closebutton.get(), true);
 }
 
 void LegendChestOpening::onDisable() {
     if (!opening_) return;
     opening_ = false;
     finishInterruptedOpening(engine(), 2);
-    show(closebutton, true);
+    show(closebutton.get(), true);
 }
 
 void LegendChestOpening::Kapat() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -29,11 +30,11 @@ public:
     Text* maviozkac = nullptr;
     Text* cristalkac = nullptr;
     Text* morozkac = nullptr;
-    GameObject* closebutton = nullptr;
+    Handle<GameObject> closebutton;
     Button* _chest = nullptr;
     Animator* _anim = nullptr;
     AudioSource* _aciliyorsesi = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void start() override;
     void onDisable() override;

@@ -13,7 +13,7 @@ void PearlBonusReset::start() {
 Routine PearlBonusReset::ResetNow() {
     _toparea = engine().find("TopCanvas", false);
     co_await wait(0.1);
-    if (_toparea) engine().destroy(_toparea);
+    if (_toparea.get()) engine().destroy(_toparea.get());
     _toparea = nullptr;
     // The pearls, the reputation and the diamond were stored together by the confirmation;
     // only the log lines and the pace of the reset are left here.

@@ -2,6 +2,7 @@
 // The pearl reset scene: shows the exchange (already stored as one commit by the
 // confirmation), drops the old top bar and restarts the game through the boot.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -10,7 +11,7 @@ class GameObject;
 class PearlBonusReset : public Component {
 public:
     QM_COMPONENT(PearlBonusReset)
-    GameObject* _toparea = nullptr;
+    Handle<GameObject> _toparea;
 
     void start() override;
 

@@ -6,6 +6,7 @@
 
 #include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -28,7 +29,7 @@ public:
     Text* _birimkac = nullptr;
     Text* _yuzdekac = nullptr;
     Button* _upgbtn = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void onEnable() override;
     void update(float dt) override;

@@ -3,6 +3,7 @@
 
 #include "locale/LangOnce.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -32,7 +33,7 @@ public:
     Text* _activepower = nullptr;
     Button* _useBtn = nullptr;
     GameObject* _usingeffect = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     void onEnable() override;
     void PowersChooseStart();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Services.h"
 
 namespace qm {
@@ -28,9 +29,9 @@ public:
     Text* _timer = nullptr;
     GameObject* _bonustimer = nullptr;  // icons: 0 tap, 1 idle, 2 office
     // Set by the manager of the current main scene, cleared when it goes.
-    VideoRewardManager* _manager = nullptr;
-    GameObject* _ofisler = nullptr;
-    GameObject* _sahne = nullptr;
+    Handle<VideoRewardManager> _manager;
+    Handle<GameObject> _ofisler;
+    Handle<GameObject> _sahne;
 
     void start() override;
     void update(float dt) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -17,8 +18,8 @@ public:
     std::string title, subtitle;
     bool active = false;
     bool diamond = false;
-    GameObject* skillPopup = nullptr;
-    GameObject* diamondPopup = nullptr;
+    Handle<GameObject> skillPopup;
+    Handle<GameObject> diamondPopup;
 
     void Open();
 };

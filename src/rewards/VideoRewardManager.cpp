@@ -42,7 +42,7 @@ void VideoRewardManager::onDestroy() {
     // The top bar outlives this scene: leave nothing on it that points here.
     TopCanvas* bar = TopCanvas::instance;
     if (!bar || &bar->gameObject() != _Topcanvas) return;
-    for (GameObject* o : {_RewardTopButon, _rewardget ? &_rewardget->gameObject() : nullptr,
+    for (GameObject* o : {_RewardTopButon.get(), _rewardget ? &_rewardget->gameObject() : nullptr,
                           _maybelater ? &_maybelater->gameObject() : nullptr})
         if (Button* b = buttonOf(o)) b->removeAllListeners();
     if (_bonuses && _bonuses->_manager == this) {
@@ -57,16 +57,16 @@ void VideoRewardManager::VerileriYerlestir() {
     if (!_Topcanvas) return;
     // By name, so a new piece in the bar cannot shift what is found.
     auto named = [](GameObject* o, const char* name) { return o ? o->findChild(name) : nullptr; };
-    _RewardTopButon = named(named(_Topcanvas, "Hud"), "RewardButton");
-    _RewardObj = named(_Topcanvas, "RewardPopup");
-    GameObject* buttons = named(_RewardObj, "Buttons");
+    _RewardTopButon = named(named(_Topcanvas.get(), "Hud"), "RewardButton");
+    _RewardObj = named(_Topcanvas.get(), "RewardPopup");
+    GameObject* buttons = named(_RewardObj.get(), "Buttons");
     _rewardget = buttonOf(named(buttons, "Watch"));
     _maybelater = buttonOf(named(buttons, "MaybeLater"));
-    _odulBox = named(_RewardObj, "OdulBox");
-    _odulCristal = named(_RewardObj, "OdulCristal");
-    _odulClickEarnings10x = named(_RewardObj, "OdulClick10x");
-    _odulidleEarnings10x = named(_RewardObj, "Odulidle10x");
-    _odulOfisKazanc10x = named(_RewardObj, "OdulOfis10x");
+    _odulBox = named(_RewardObj.get(), "OdulBox");
+    _odulCristal = named(_RewardObj.get(), "OdulCristal");
+    _odulClickEarnings10x = named(_RewardObj.get(), "OdulClick10x");
+    _odulidleEarnings10x = named(_RewardObj.get(), "Odulidle10x");
+    _odulOfisKazanc10x = named(_RewardObj.get(), "OdulOfis10x");
     _bonuses = _Topcanvas->getComponent<RewardBonuses>();
     if (_bonuses) {
         _bonuses->_manager = this;
@@ -80,17 +80,25 @@ void VideoRewardManager::VerileriYerlestir() {
         }
     }
     // Runs again when the bonuses start: bind once, not twice.
-    if (Button* b = buttonOf(_RewardTopButon)) {
+    if (Button* b = buttonOf(_RewardTopButon.get())) {
         b->removeAllListeners();
-        b->bind("VideoRewardManager.OdulButonClick", [this] { OdulButonClick(); });
+        b->bind("VideoRewardManager.OdulButonClick", [self = Handle<VideoRewardManager>(this)] {
+            if (self) self->OdulButonClick();
+        });
     }
     if (_rewardget) {
         _rewardget->removeAllListeners();
-        _rewardget->bind("VideoRewardManager.RewardShow", [this] { RewardShow(); });
+        _rewardget->bind("VideoRewardManager.RewardShow",
+                         [self = Handle<VideoRewardManager>(this)] {
+                             if (self) self->RewardShow();
+                         });
     }
     if (_maybelater) {
         _maybelater->removeAllListeners();
-        _maybelater->bind("VideoRewardManager.MaybeLater", [this] { MaybeLater(); });
+        _maybelater->bind("VideoRewardManager.MaybeLater",
+                          [self = Handle<VideoRewardManager>(this)] {
+                              if (self) self->MaybeLater();
+                          });
     }
 }
 
@@ -195,8 +203,8 @@ void VideoRewardManager::update(float dt) {
     if (_totalseconds < timerGet + 5 && off) _totalseconds += dt;
     if (_totalseconds > timerGet && !TopShown() && Videoloaded && !yenidenac && off) {
         if (_rewardget) _rewardget->interactable = true;
-        setShown(_RewardTopButon, true);
-        if (Button* b = buttonOf(_RewardTopButon)) b->interactable = true;
+        setShown(_RewardTopButon.get(), true);
+        if (Button* b = buttonOf(_RewardTopButon.get())) b->interactable = true;
         internetgerigeldi = true;
         yenidenac = true;
         engine().log().write("CEKiLMiS OLMASı LAZıM");
@@ -212,8 +220,8 @@ void VideoRewardManager::update(float dt) {
 }
 
 void VideoRewardManager::HidePictures() {
-    for (GameObject* o :
-         {_odulBox, _odulCristal, _odulClickEarnings10x, _odulidleEarnings10x, _odulOfisKazanc10x})
+    for (GameObject* o : {_odulBox.get(), _odulCristal.get(), _odulClickEarnings10x.get(),
+                          _odulidleEarnings10x.get(), _odulOfisKazanc10x.get()})
         setShown(o, false);
 }
 
@@ -224,16 +232,16 @@ void VideoRewardManager::PlayClick() {
 }
 
 void VideoRewardManager::OdulButonClick() {
-    setShown(_RewardObj, true);
+    setShown(_RewardObj.get(), true);
     odulverildi = false;
-    GameObject* pictures[] = {_odulBox, _odulCristal, _odulClickEarnings10x, _odulidleEarnings10x,
-                              _odulOfisKazanc10x};
+    GameObject* pictures[] = {_odulBox.get(), _odulCristal.get(), _odulClickEarnings10x.get(),
+                              _odulidleEarnings10x.get(), _odulOfisKazanc10x.get()};
     if (RewardNum >= 1 && RewardNum <= 5) setShown(pictures[RewardNum - 1], true);
     if (_rewardget) {
         setShown(_rewardget->gameObject().findChild("Text"), true);
         setShown(_rewardget->gameObject().findChild("Wait"), false);
     }
-    if (Button* b = buttonOf(_RewardTopButon)) b->interactable = false;
+    if (Button* b = buttonOf(_RewardTopButon.get())) b->interactable = false;
     engine().log().write("onClick : " + std::to_string(RewardNum));
     PlayClick();
 }
@@ -287,17 +295,17 @@ void VideoRewardManager::Oduller() {
     startRoutine(AfterGrant());
     startRoutine(RequestVideo(timerGet * 0.5f + 10));
     HidePictures();
-    setShown(_RewardObj, false);
-    if (Button* b = buttonOf(_RewardTopButon)) b->interactable = true;
-    setShown(_RewardTopButon, false);
+    setShown(_RewardObj.get(), false);
+    if (Button* b = buttonOf(_RewardTopButon.get())) b->interactable = true;
+    setShown(_RewardTopButon.get(), false);
     odulverildi = true;
     internetgerigeldi = false;
 }
 
 void VideoRewardManager::MaybeLater() {
     HidePictures();
-    setShown(_RewardObj, false);
-    setShown(_RewardTopButon, false);
+    setShown(_RewardObj.get(), false);
+    setShown(_RewardTopButon.get(), false);
     _totalseconds = 0;
     yenidenac = false;
     timerGet = 40;

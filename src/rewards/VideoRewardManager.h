@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -24,17 +25,17 @@ public:
     static inline int32_t RewardNum = 0;
     static inline bool yenidenac = false;
 
-    GameObject* _Topcanvas = nullptr;
-    GameObject* _RewardTopButon = nullptr;
-    GameObject* _RewardObj = nullptr;
-    Button* _rewardget = nullptr;
-    Button* _maybelater = nullptr;
-    GameObject* _odulBox = nullptr;
-    GameObject* _odulCristal = nullptr;
-    GameObject* _odulClickEarnings10x = nullptr;
-    GameObject* _odulidleEarnings10x = nullptr;
-    GameObject* _odulOfisKazanc10x = nullptr;
-    RewardBonuses* _bonuses = nullptr;
+    Handle<GameObject> _Topcanvas;
+    Handle<GameObject> _RewardTopButon;
+    Handle<GameObject> _RewardObj;
+    Handle<Button> _rewardget;
+    Handle<Button> _maybelater;
+    Handle<GameObject> _odulBox;
+    Handle<GameObject> _odulCristal;
+    Handle<GameObject> _odulClickEarnings10x;
+    Handle<GameObject> _odulidleEarnings10x;
+    Handle<GameObject> _odulOfisKazanc10x;
+    Handle<RewardBonuses> _bonuses;
 
     float _totalseconds = 0;
     float timerGet = 100;
@@ -43,7 +44,7 @@ public:
     bool internetgerigeldi = false;
     bool Videoloaded = false;
     RewardBasedVideoAd* rewardBasedVideo = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<AudioManager> _sesmanager;
 
     // Settings: the ad client's identifiers.
     std::string appId;

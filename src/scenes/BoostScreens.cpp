@@ -234,10 +234,12 @@ void buildChestScreen(Engine& e, const PanelShell& p) {
     which->basicchest = basic;
     which->legendchest = legend;
     // Closing the screen re-arms the chest that was shown.
-    p.close->getComponent<Button>()->bind("BasicChestOpening.Kapat", [bco, lco] {
-        if (bco->gameObject().activeInHierarchy()) bco->Kapat();
-        if (lco->gameObject().activeInHierarchy()) lco->Kapat();
-    });
+    p.close->getComponent<Button>()->bind(
+        "BasicChestOpening.Kapat",
+        [bco = Handle<BasicChestOpening>(bco), lco = Handle<LegendChestOpening>(lco)] {
+            if (bco && bco->gameObject().activeInHierarchy()) bco->Kapat();
+            if (lco && lco->gameObject().activeInHierarchy()) lco->Kapat();
+        });
 }
 
 // One price of the chest shop: what it is, what it holds, its buy button and the note

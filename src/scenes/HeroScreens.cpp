@@ -223,7 +223,11 @@ void heroCardEnd(Engine& e, HeroCardFrame& f, Color accent, AreYouSure* prompt,
     (*selected)->setActive(false);
     Button* dismiss = action(
         e, f.card, "Vazgec", "X", topRight.offset(-50, -50).size(80, 80), palette::coral,
-        "AreYouSure.KarakterKovOpenSure", [prompt] { prompt->KarakterKovOpenSure(); }, 40);
+        "AreYouSure.KarakterKovOpenSure",
+        [prompt = Handle<AreYouSure>(prompt)] {
+            if (prompt) prompt->KarakterKovOpenSure();
+        },
+        40);
     *dismissOut = &dismiss->gameObject();
     (*dismissOut)->setActive(false);
 }
@@ -727,7 +731,9 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     walk(labBody);
     if (tapArea)
         tapArea->getComponent<Button>()->bind("KahramanYaratmaEkrani.ClickYarat",
-                                              [k] { k->ClickYarat(); });
+                                              [k = Handle<KahramanYaratmaEkrani>(k)] {
+                                                  if (k) k->ClickYarat();
+                                              });
 }
 
 // ---- office choosers ------------------------------------------------------------------------
@@ -755,7 +761,7 @@ ChooserParts chooserParts(Engine& e, GameObject* page, const Tr& title, bool her
     auto look = [&](GameObject& o) {
         if (auto* office = o.getComponent<OfisKiralaUpgrade>())
             if ((hero ? office->_HeroSecSayfasi : office->_YardimciSecSayfasi) == page)
-                p.dim = office->_Background;
+                p.dim = office->_Background.get();
     };
     // The offices are the children of "Ofisler"; the whole tree only when there is none.
     if (GameObject* row = e.find("Ofisler", false))
@@ -793,7 +799,10 @@ void buildHeroChooser(Engine& e, GameObject* page, const GameContent&) {
     node(e, list, "Ust", top.size(10, 20));  // child 0: the list's top spacer
     c->_background = p.dim ? p.dim : page;
     c->_loading = chooserLoading(e, p);
-    c->_closebtn = chooserClose(e, page, p, "HeroSelectContent.Close", [c] { c->Close(); });
+    c->_closebtn =
+        chooserClose(e, page, p, "HeroSelectContent.Close", [c = Handle<HeroSelectContent>(c)] {
+            if (c) c->Close();
+        });
 }
 
 void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content) {
@@ -809,13 +818,17 @@ void buildHelperChooser(Engine& e, GameObject* page, const GameContent& content)
                                 {36, palette::sky, HAlign::Center, true});
     c->_hire =
         action(e, p.area, "Kirala", tr("office.Hire"), topRight.offset(-220, -84).size(400, 144),
-               palette::mint, "YardimciCagir.YeniYardimciGonder", [c] { c->YeniYardimciGonder(); });
+               palette::mint, "YardimciCagir.YeniYardimciGonder", [c = Handle<YardimciCagir>(c)] {
+                   if (c) c->YeniYardimciGonder();
+               });
     c->_hire->gameObject().findChild("Text")->rect().stretch(8, 8, 70, 6);
     c->_fiyatimiz =
         label(e, &c->_hire->gameObject(), "Fiyat", "", bottom.offset(0, 38).size(380, 54),
               {36, palette::ink, HAlign::Center, true});
     c->_loading = chooserLoading(e, p);
-    c->_closebtn = chooserClose(e, page, p, "YardimciCagir.Close", [c] { c->Close(); });
+    c->_closebtn = chooserClose(e, page, p, "YardimciCagir.Close", [c = Handle<YardimciCagir>(c)] {
+        if (c) c->Close();
+    });
 }
 
 // ---- rest capsules ------------------------------------------------------------------------

@@ -322,7 +322,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
         label(e, &buyBtn->gameObject(), "Fiyat", cash(c.satisfiyati),
               bottom.offset(0, 42).size(340, 60), {44, palette::ink, HAlign::Center, true});
     buyBtn->bind("OfisKiralaUpgrade.SatinAl", [of] { of->SatinAl(); });
-    buyBtn->bind("OfisBank.KepenkKaldir", [bank] {
+    buyBtn->bind("OfisBank.KepenkKaldir", [bank = Handle<OfisBank>(bank)] {
         if (bank) bank->KepenkKaldir();
     });
     of->_SatinalBut = buyBtn;
@@ -618,7 +618,9 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         hint->setActive(false);
         guideFirst->guidebir = hint;
         buy->addComponent<Button>()->bind("OfisGuideFirst.Clicktobuy",
-                                          [guideFirst] { guideFirst->Clicktobuy(); });
+                                          [guideFirst = Handle<OfisGuideFirst>(guideFirst)] {
+                                              if (guideFirst) guideFirst->Clicktobuy();
+                                          });
     }
 
     // Locks: each covers its three offices, which stay hidden until it opens.
@@ -733,7 +735,7 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
         guideAt(e, sh.helperPage, "CikisEli", helperClose, "guide.office.exit");
     lim->_ofisParaToplaEli =
         guideAt(e, body, "ToplaEli", &bank->_collectbtn->gameObject(), "guide.office.collect");
-    lim->_closetiklatmaEli = guideAt(e, body, "CloseEli", lim->_close, "guide.office.close");
+    lim->_closetiklatmaEli = guideAt(e, body, "CloseEli", lim->_close.get(), "guide.office.close");
 
     // The dimmed background draws above the row and the bank. The pages it opens set the
     // modal flag, which dims the whole canvas, so they sit on the canvas above that dim.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -33,7 +34,7 @@ public:
     bool started = false;
     int32_t Uniqueid = 0;
     // Scene references.
-    GameObject* _SetNameUi = nullptr;
+    Handle<GameObject> _SetNameUi;
     Animator* _LabAnims = nullptr;
     GameObject* EffectsParent = nullptr;
     GameObject* touchposition = nullptr;

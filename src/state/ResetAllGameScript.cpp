@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/store/SaveStore.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
@@ -15,10 +16,10 @@ void ResetAllGameScript::start() {
 }
 
 Routine ResetAllGameScript::Reset() {
-    GameObject* top = engine().find("TopCanvas", false);
+    Handle<GameObject> top = engine().find("TopCanvas", false);
     co_await wait(0.1);
     // The start scene builds a new top bar.
-    if (top) engine().destroy(top);
+    if (GameObject* t = top.get()) engine().destroy(t);
     co_await wait(0.1);
 
     SaveStore& s = engine().save();

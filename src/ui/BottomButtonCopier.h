@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ class BottomButtonCopier : public Component {
 public:
     QM_COMPONENT(BottomButtonCopier)
     int32_t KacinciButonKopyalanacak = 0;
-    Button* _kopyalanacak = nullptr;
+    Handle<Button> _kopyalanacak;
 
     void awake() override;
     void start() override;

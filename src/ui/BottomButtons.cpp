@@ -34,60 +34,61 @@ void BottomButtons::fullScreen(GameObject* panel) {
     closePopups();
     playClick();
     // One screen at a time: the others go, or the new one could open under them.
-    for (GameObject* o : {_ofisler, _rentheros, Pearlshop, Market})
+    for (GameObject* o : {_ofisler.get(), _rentheros.get(), Pearlshop.get(), Market.get()})
         if (o != panel) setShown(o, false);
     setShown(panel, true);
-    setShown(_sahne, false);
+    setShown(_sahne.get(), false);
     BackgroundAktif::Aktif = false;
     GameManager::_ClickCount = 0;
 }
 
 void BottomButtons::idleearners() {
-    modal(idleitems, true);
+    modal(idleitems.get(), true);
 }
 void BottomButtons::clickerearners() {
-    modal(clickeritems, true);
+    modal(clickeritems.get(), true);
 }
 void BottomButtons::pusitems() {
-    modal(boosterPus, true);
+    modal(boosterPus.get(), true);
 }
 void BottomButtons::LeaderBoardPage() {
-    modal(LeaderBoard, true);
+    modal(LeaderBoard.get(), true);
 }
 void BottomButtons::BuyBluePrintPage() {
-    modal(buyBlueprint, false);
+    modal(buyBlueprint.get(), false);
 }
 void BottomButtons::SellitemPage() {
-    modal(sellitem, false);
+    modal(sellitem.get(), false);
 }
 void BottomButtons::Gorevler() {
-    modal(quests, true);
+    modal(quests.get(), true);
 }
 void BottomButtons::MenuBut() {
-    modal(Menu, true);
+    modal(Menu.get(), true);
 }
 void BottomButtons::ShopOpen() {
-    modal(shopper, true);
+    modal(shopper.get(), true);
 }
 
 void BottomButtons::RentHero() {
-    fullScreen(_rentheros);
+    fullScreen(_rentheros.get());
 }
 void BottomButtons::PearlShop() {
-    fullScreen(Pearlshop);
+    fullScreen(Pearlshop.get());
 }
 void BottomButtons::itemShop() {
-    fullScreen(Market);
+    fullScreen(Market.get());
 }
 void BottomButtons::Officess() {
-    fullScreen(_ofisler);
+    fullScreen(_ofisler.get());
 }
 
 void BottomButtons::Sahne() {
     closePopups();
     playClick();
-    setShown(_sahne, true);
-    for (GameObject* o : {_ofisler, _rentheros, Pearlshop, Market}) setShown(o, false);
+    setShown(_sahne.get(), true);
+    for (GameObject* o : {_ofisler.get(), _rentheros.get(), Pearlshop.get(), Market.get()})
+        setShown(o, false);
     BackgroundAktif::Aktif = false;
     GameManager::_ClickCount = 0;
 }

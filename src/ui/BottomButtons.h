@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/AudioSource.h"
 
 namespace qm {
@@ -14,20 +15,20 @@ class BottomButtons : public Component {
 public:
     QM_COMPONENT(BottomButtons)
     AudioClip _click{"Click"};
-    GameObject* idleitems = nullptr;
-    GameObject* clickeritems = nullptr;
-    GameObject* boosterPus = nullptr;
-    GameObject* quests = nullptr;
-    GameObject* LeaderBoard = nullptr;
-    GameObject* Menu = nullptr;
-    GameObject* Market = nullptr;
-    GameObject* shopper = nullptr;
-    GameObject* Pearlshop = nullptr;
-    GameObject* buyBlueprint = nullptr;
-    GameObject* sellitem = nullptr;
-    GameObject* _ofisler = nullptr;
-    GameObject* _rentheros = nullptr;
-    GameObject* _sahne = nullptr;
+    Handle<GameObject> idleitems;
+    Handle<GameObject> clickeritems;
+    Handle<GameObject> boosterPus;
+    Handle<GameObject> quests;
+    Handle<GameObject> LeaderBoard;
+    Handle<GameObject> Menu;
+    Handle<GameObject> Market;
+    Handle<GameObject> shopper;
+    Handle<GameObject> Pearlshop;
+    Handle<GameObject> buyBlueprint;
+    Handle<GameObject> sellitem;
+    Handle<GameObject> _ofisler;
+    Handle<GameObject> _rentheros;
+    Handle<GameObject> _sahne;
 
     void idleearners();
     void clickerearners();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ class GameManager;
 class BtctoFull : public Component {
 public:
     QM_COMPONENT(BtctoFull)
-    GameManager* _gm = nullptr;
+    Handle<GameManager> _gm;
     Animator* _anim = nullptr;
     Button* _button = nullptr;
     void start() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -9,7 +10,7 @@ class BottomButtons;
 class CloseButton : public Component {
 public:
     QM_COMPONENT(CloseButton)
-    BottomButtons* _bottom = nullptr;
+    Handle<BottomButtons> _bottom;
     void start() override;
     void Close();
 };

@@ -25,7 +25,7 @@ void CoinCollectEffect::update(float dt) {
     Vec2 p = o.worldPosition();
     // The target may have gone with its scene (or be going).
     if (_positionToGo != seen_) {
-        seen_ = _positionToGo;
+        seen_ = _positionToGo.get();
         seenRef_ = seen_ ? seen_->ref() : GameObject::Ref();
     } else if (seen_ && !seenRef_) {
         _positionToGo = seen_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -11,7 +12,7 @@ class Animator;
 class CoinCollectEffect : public Component {
 public:
     QM_COMPONENT(CoinCollectEffect)
-    GameObject* _positionToGo = nullptr;
+    Handle<GameObject> _positionToGo;
     bool ready = false;
     bool ok = false;
     Animator* _anim = nullptr;

@@ -17,17 +17,17 @@ void GuideDim::update(float) {
     GameObject* t = p ? p->target() : nullptr;
     if (!t) {
         placeWorld(_top, {0, 0, kCanvasW, kCanvasH});
-        for (GameObject* o : {_bottom, _left, _right}) guide::setShown(o, false);
+        for (GameObject* o : {_bottom.get(), _left, _right}) guide::setShown(o, false);
         return;
     }
-    for (GameObject* o : {_bottom, _left, _right}) guide::setShown(o, true);
+    for (GameObject* o : {_bottom.get(), _left, _right}) guide::setShown(o, true);
     // The hole leaves room for the hand's frame around the control.
     const float m = 34;
     Rect r = t->hitRect();
     float x0 = std::clamp(r.x - m, 0.0f, kCanvasW), x1 = std::clamp(r.x + r.w + m, 0.0f, kCanvasW);
     float y0 = std::clamp(r.y - m, 0.0f, kCanvasH), y1 = std::clamp(r.y + r.h + m, 0.0f, kCanvasH);
     placeWorld(_top, {0, y1, kCanvasW, kCanvasH - y1});
-    placeWorld(_bottom, {0, 0, kCanvasW, y0});
+    placeWorld(_bottom.get(), {0, 0, kCanvasW, y0});
     placeWorld(_left, {0, y0, x0, y1 - y0});
     placeWorld(_right, {x1, y0, kCanvasW - x1, y1 - y0});
 }

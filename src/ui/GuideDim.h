@@ -2,6 +2,7 @@
 // The guide's dimming layer: it darkens the whole screen except the control the current
 // guide pointer points at, so the eye goes there first.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ public:
     QM_COMPONENT(GuideDim)
     // Four darkened pieces around the hole.
     GameObject* _top = nullptr;
-    GameObject* _bottom = nullptr;
+    Handle<GameObject> _bottom;
     GameObject* _left = nullptr;
     GameObject* _right = nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -15,8 +16,8 @@ public:
     GameObject* _chestLegend = nullptr;
     Text* _basictext = nullptr;
     Text* _legendtext = nullptr;
-    GameObject* _ChestUi = nullptr;
-    AudioManager* _sesmanager = nullptr;
+    Handle<GameObject> _ChestUi;
+    Handle<AudioManager> _sesmanager;
 
     void update(float dt) override;
     void OpenBasic();

@@ -23,7 +23,7 @@ void MarketSelections::start() {
 }
 
 void MarketSelections::open(int page, bool sound) {
-    GameObject* pages[4] = {ShopPage1, ShopPage2, ShopPage3, ShopPage4};
+    GameObject* pages[4] = {ShopPage1.get(), ShopPage2.get(), ShopPage3.get(), ShopPage4.get()};
     for (int i = 0; i < 4; ++i)
         if (pages[i]) pages[i]->setActive(i + 1 == page);
     sayfa = page;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/AudioSource.h"
 
 namespace qm {
@@ -12,10 +13,10 @@ class GameObject;
 class MarketSelections : public Component {
 public:
     QM_COMPONENT(MarketSelections)
-    GameObject* ShopPage1 = nullptr;
-    GameObject* ShopPage2 = nullptr;
-    GameObject* ShopPage3 = nullptr;
-    GameObject* ShopPage4 = nullptr;
+    Handle<GameObject> ShopPage1;
+    Handle<GameObject> ShopPage2;
+    Handle<GameObject> ShopPage3;
+    Handle<GameObject> ShopPage4;
     int32_t sayfa = 1;
     AudioClip _click{"Click"};
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -13,7 +14,7 @@ class MarketSelections;
 class ShopTopMenuitem : public Component {
 public:
     QM_COMPONENT(ShopTopMenuitem)
-    MarketSelections* _market = nullptr;
+    Handle<MarketSelections> _market;
     int32_t sirasi = 0;
     Button* _button = nullptr;
     Animator* _anim = nullptr;

@@ -73,9 +73,9 @@ float StartGuide::heroFill() const {
     return _sliderHeroYarat ? _sliderHeroYarat->normalized() : 0;
 }
 
-Routine StartGuide::HideLater(GameObject* pointer) {
+Routine StartGuide::HideLater(Handle<GameObject> pointer) {
     co_await wait(0.1);
-    setShown(pointer, false);
+    setShown(pointer.get(), false);
 }
 
 Routine StartGuide::ShowOfficesLater() {
@@ -87,7 +87,7 @@ Routine StartGuide::ShowOfficesLater() {
 
 Routine StartGuide::DestroyLater() {
     co_await wait(0.2);
-    setShown(_tour, true);
+    setShown(_tour.get(), true);
     engine().destroy(&gameObject());
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -33,7 +34,7 @@ public:
     Image* _sliderHero = nullptr;
     Slider* _sliderHeroYarat = nullptr;
     // Opened once the gift is taken: the tour of the game.
-    GameObject* _tour = nullptr;
+    Handle<GameObject> _tour;
 
     void Guide2le() { GuideKac = 2; }
     void Guide3le() { GuideKac = 3; }
@@ -62,7 +63,7 @@ private:
     // Binds a pointer's step action onto the control it points at.
     void bindStep(GameObject* pointer, const std::string& action, void (StartGuide::*step)());
     void bindShownSteps();
-    Routine HideLater(GameObject* pointer);
+    Routine HideLater(Handle<GameObject> pointer);
     Routine ShowOfficesLater();
     Routine DestroyLater();
 

@@ -95,7 +95,7 @@ TEST_F(Staffing, HelperPricesAfterARestartAHireAndADelete) {
     EXPECT_DOUBLE_EQ(YardimciCagir::yardimcifiyati, 2000);
     EXPECT_EQ(priceText(), "$2,000");
     const double cash = G::_Para;
-    ASSERT_TRUE(TapButton(helpers()->_hire));
+    ASSERT_TRUE(TapButton(helpers()->_hire.get()));
     EXPECT_NEAR(cash - G::_Para, 2000, G::_SecondlyCash + 1);
     EXPECT_DOUBLE_EQ(YardimciCagir::yardimcifiyati, 304000);
     EXPECT_DOUBLE_EQ(loadDouble(save(), "YardimciSonParasi"), 304000);
@@ -121,7 +121,7 @@ TEST_F(Staffing, HelperPricesAfterARestartAHireAndADelete) {
     EXPECT_FALSE(first->gameObject().activeSelf());
     G::_Para = 1e15;
     Frames(1);
-    ASSERT_TRUE(TapButton(helpers()->_hire));
+    ASSERT_TRUE(TapButton(helpers()->_hire.get()));
     Run(0.5);
     EXPECT_EQ(save().getInt("YardimciVarolmus3"), 1);
 }
@@ -133,7 +133,7 @@ TEST_F(Staffing, HiringStopsAtTheLimitOfOpenedOfficesPlusTwo) {
     Run(1);
     EXPECT_EQ(YardimciCagir::MaxYardimci, 5);
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(TapButton(helpers()->_hire)) << i;
+        ASSERT_TRUE(TapButton(helpers()->_hire.get())) << i;
         Run(0.2);
     }
     EXPECT_EQ(priceText(), "MAX LIMIT : 5/5");

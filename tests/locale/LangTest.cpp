@@ -103,7 +103,7 @@ TEST_F(LangGame, ChoosingSpanishShowsAtTheNextStartOfALabelAndAfterARestart) {
     EXPECT_EQ(textAt("MenuButton/Text"), "Menu");
     e.findPath("IdleShopButton")->getComponent<Button>()->click();
     run(0.1);
-    GameObject* shop = e.findComponent<BottomButtons>()->idleitems;
+    GameObject* shop = e.findComponent<BottomButtons>()->idleitems.get();
     ASSERT_TRUE(shop->activeInHierarchy());
     EXPECT_EQ(shop->findChild("TitleBar")->findChild("Title")->getComponent<Text>()->text,
               "Ingresos Pasivos");

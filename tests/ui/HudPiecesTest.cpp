@@ -121,7 +121,7 @@ TEST_F(HudTest, ChestButtonsOpenTheChestScreen) {
     EXPECT_TRUE(left->_ChestUi->activeSelf());
     EXPECT_TRUE(BackgroundAktif::Aktif);
     EXPECT_EQ(audio.lastClip(), "KutuTikla");
-    EXPECT_NE(left->_sesmanager, nullptr);
+    EXPECT_NE(left->_sesmanager.get(), nullptr);
     left->OpenBasic();
     EXPECT_EQ(HangiChestAciliyor::ChestNum, 1);
 }
@@ -135,7 +135,7 @@ TEST_F(HudTest, CoinFliesToTheCashCounterAndReportsOnce) {
     anim->setController(flash());
     auto* fx = coin->addComponent<CoinCollectEffect>();
     frame();
-    EXPECT_EQ(fx->_positionToGo, target);
+    EXPECT_EQ(fx->_positionToGo.get(), target);
     float y0 = coin->worldPosition().y;
     run(0.45);
     EXPECT_FALSE(fx->ready);

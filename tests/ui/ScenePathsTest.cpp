@@ -36,14 +36,15 @@ TEST_F(ScenePathsTest, ObjectsFoundByNameExist) {
 TEST_F(ScenePathsTest, TheVideoManagerFindsEveryPieceOfItsPopup) {
     auto* v = e().findComponent<VideoRewardManager>();
     ASSERT_NE(v, nullptr);
-    EXPECT_NE(v->_RewardTopButon, nullptr);
-    EXPECT_NE(v->_RewardObj, nullptr);
-    EXPECT_NE(v->_rewardget, nullptr);
-    EXPECT_NE(v->_maybelater, nullptr);
-    for (GameObject* picture : {v->_odulBox, v->_odulCristal, v->_odulClickEarnings10x,
-                                v->_odulidleEarnings10x, v->_odulOfisKazanc10x})
+    EXPECT_NE(v->_RewardTopButon.get(), nullptr);
+    EXPECT_NE(v->_RewardObj.get(), nullptr);
+    EXPECT_NE(v->_rewardget.get(), nullptr);
+    EXPECT_NE(v->_maybelater.get(), nullptr);
+    for (GameObject* picture :
+         {v->_odulBox.get(), v->_odulCristal.get(), v->_odulClickEarnings10x.get(),
+          v->_odulidleEarnings10x.get(), v->_odulOfisKazanc10x.get()})
         EXPECT_NE(picture, nullptr);
-    ASSERT_NE(v->_rewardget, nullptr);
+    ASSERT_NE(v->_rewardget.get(), nullptr);
     EXPECT_NE(v->_rewardget->gameObject().findChild("Text"), nullptr);
     EXPECT_NE(v->_rewardget->gameObject().findChild("Wait"), nullptr);
 }

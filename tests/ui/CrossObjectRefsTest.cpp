@@ -1,0 +1,93 @@
+// References from one object to another that it does not own read nothing once the other is
+// gone: a screen, prompt or chooser destroyed under a live component leaves its fields and
+// the listeners that reach it empty, and pressing or running on touches no freed memory
+// (the sanitizer build catches a dangling one).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "heroes/HeroRent.h"
+#include "offices/OfisKiralaUpgrade.h"
+#include "platform/engine/Engine.h"
+#include "ui/BottomButtons.h"
+
+namespace qm {
+namespace {
+
+class CrossObjectRefs : public testui::MainSceneFixture {
+public:
+    template <class T>
+    std::vector<T*> all() {
+        std::vector<T*> found;
+        e().forEach([&](GameObject& o) {
+            if (auto* c = o.getComponent<T>()) found.push_back(c);
+        });
+        return found;
+    }
+    // Presses every button bound to the action, shown or not.
+    int pressAll(const std::string& action) {
+        int n = 0;
+        for (Button* b : all<Button>())
+            for (auto& l : b->listeners())
+                if (l.action == action) {
+                    l.fn();
+                    ++n;
+                    break;
+                }
+        run(0.2);
+        return n;
+    }
+};
+
+TEST_F(CrossObjectRefs, ATargetDestroyedUnderItsUserReadsNothing) {
+    struct Case {
+        const char* name;
+        const char* open;    // the screen that shows the users
+        const char* target;  // what is destroyed
+        const char* action;  // pressed afterwards on every user (nullptr: frames only)
+        std::function<bool(CrossObjectRefs&)> emptied;
+    };
+    const Case cases[] = {
+        {"hero cards and the dismissal prompt", "BottomButtons.RentHero", "IptalSorusu",
+         "AreYouSure.KarakterKovOpenSure",
+         [](CrossObjectRefs& t) {
+             auto cards = t.all<HeroRent>();
+             for (HeroRent* c : cards)
+                 if (c->_areUsure) return false;
+             return !cards.empty();
+         }},
+        {"offices and the hero chooser", "BottomButtons.Officess", "HeroSecSayfasi",
+         "OfisKiralaUpgrade.HeroSec",
+         [](CrossObjectRefs& t) {
+             auto offices = t.all<OfisKiralaUpgrade>();
+             for (OfisKiralaUpgrade* o : offices)
+                 if (o->_HeroSecSayfasi) return false;
+             return !offices.empty();
+         }},
+        {"the bottom bar and the office screen", "BottomButtons.Sahne", "OfficeScreen",
+         "BottomButtons.Officess",
+         [](CrossObjectRefs& t) {
+             auto bars = t.all<BottomButtons>();
+             return bars.size() == 1 && !bars[0]->_ofisler;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(press(c.open));
+        run(1);
+        GameObject* target = e().find(c.target, false);
+        ASSERT_NE(target, nullptr);
+        ASSERT_FALSE(c.emptied(*this)) << "the users must point at the target first";
+        e().destroy(target);
+        run(0.5);
+        EXPECT_TRUE(c.emptied(*this));
+        if (c.action) {
+            EXPECT_GT(pressAll(c.action), 0);
+        }
+        run(0.5);
+    }
+}
+
+}  // namespace
+}  // namespace qm
