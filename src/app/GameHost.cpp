@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "locale/Lang.h"
+#include "locale/LangEN.h"
 #include "locale/MenuSettings.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/device/DesktopDevice.h"
@@ -106,6 +107,12 @@ std::unique_ptr<GameHost> GameHost::create(const GameOptions& o, std::string* er
     LocalAdSettings ads;
     ads.appId = h->settings_.get("adAppId");
     ads.adUnitId = h->settings_.get("adUnitId");
+    ads.text = [](const std::string& key, const std::vector<std::string>& args) {
+        // The table the game's own texts last came from.
+        std::shared_ptr<const Lang> lang = Lang::currentLang;
+        if (!lang) lang = std::make_shared<LangEN>();
+        return lang->format(key, args);
+    };
     numberSetting(h->settings_, "adVideoSeconds", 0, 600, ads.videoSeconds, errors);
     numberSetting(h->settings_, "adLoadDelay", 0, 600, ads.loadDelay, errors);
     numberSetting(h->settings_, "adFillRate", 0, 1, ads.fillRate, errors);

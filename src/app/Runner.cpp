@@ -9,7 +9,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "locale/LangEN.h"
+#include "locale/LangRU.h"
+#include "locale/LangSP.h"
+#include "locale/LangTR.h"
 #include "locale/SaveFilesMenu.h"
+#include "locale/TableTexts.h"
 #include "platform/device/SaveFiles.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/BackTarget.h"
@@ -74,14 +79,14 @@ struct Arity {
 
 const std::map<std::string, Arity>& commands() {
     static const std::map<std::string, Arity> c = {
-        {"run", {1, 1}},     {"frames", {1, 1}},  {"fps", {1, 1}},    {"away", {1, 1}},
-        {"pause", {0, 0}},   {"resume", {0, 0}},  {"quit", {0, 0}},   {"tap", {1, 1}},
-        {"hold", {2, 2}},    {"type", {2, 2}},    {"toggle", {2, 2}}, {"choose", {2, 2}},
-        {"scroll", {3, 3}},  {"print", {1, 1}},   {"expect", {3, 3}}, {"shot", {1, 1}},
-        {"dump", {0, 1}},    {"actions", {0, 0}}, {"set", {2, 2}},    {"press", {1, 1}},
-        {"release", {1, 1}}, {"lint", {0, 1}},    {"seed", {1, 1}},   {"back", {0, 0}},
-        {"export", {1, 1}},  {"import", {1, 1}},  {"touch", {1, 1}},  {"repeat", {2, 2}},
-        {"restart", {0, 0}},
+        {"run", {1, 1}},     {"frames", {1, 1}},       {"fps", {1, 1}},    {"away", {1, 1}},
+        {"pause", {0, 0}},   {"resume", {0, 0}},       {"quit", {0, 0}},   {"tap", {1, 1}},
+        {"hold", {2, 2}},    {"type", {2, 2}},         {"toggle", {2, 2}}, {"choose", {2, 2}},
+        {"scroll", {3, 3}},  {"print", {1, 1}},        {"expect", {3, 3}}, {"shot", {1, 1}},
+        {"dump", {0, 1}},    {"actions", {0, 0}},      {"set", {2, 2}},    {"press", {1, 1}},
+        {"release", {1, 1}}, {"lint", {0, 1}},         {"seed", {1, 1}},   {"back", {0, 0}},
+        {"export", {1, 1}},  {"import", {1, 1}},       {"touch", {1, 1}},  {"repeat", {2, 2}},
+        {"restart", {0, 0}}, {"untranslated", {0, 1}},
     };
     return c;
 }
@@ -308,6 +313,11 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
             if (!found) return std::nullopt;
             return std::to_string(found->size());
         }
+        if (kind == "untranslated") {
+            auto found = untranslated(o);
+            if (!found) return std::nullopt;
+            return std::to_string(found->size());
+        }
         if (kind == "text") {
             if (auto* f = o->getComponent<InputField>()) return f->text();
             if (auto* t = o->getComponent<Text>()) return t->text;
@@ -334,6 +344,11 @@ std::optional<std::string> Runner::evaluate(const std::string& expr) {
     }
     if (expr == "lint") {
         auto found = lint();
+        if (!found) return std::nullopt;
+        return std::to_string(found->size());
+    }
+    if (expr == "untranslated") {
+        auto found = untranslated();
         if (!found) return std::nullopt;
         return std::to_string(found->size());
     }
@@ -364,6 +379,38 @@ std::optional<std::vector<LayoutFinding>> Runner::lint(GameObject* under) {
     std::vector<LayoutFinding> kept;
     for (auto& f : found)
         if (inside(f.object) || inside(f.other)) kept.push_back(f);
+    return kept;
+}
+
+std::optional<std::vector<ShownText>> Runner::untranslated(GameObject* under) {
+    if (!metrics_ || !metrics_->ready()) return std::nullopt;
+    Engine& e = host_->engine();
+    // The table of the stored choice, made without storing one or changing the current table.
+    int32_t choice = e.save().getInt("Dilimiz");
+    std::shared_ptr<const Lang> lang;
+    switch (choice) {
+        case 1:
+            lang = std::make_shared<LangEN>();
+            break;
+        case 2:
+            lang = std::make_shared<LangRU>();
+            break;
+        case 4:
+            lang = std::make_shared<LangSP>();
+            break;
+        default:
+            lang = std::make_shared<LangTR>();
+            break;
+    }
+    auto found = TableTexts::unknown(e, *metrics_, *lang);
+    if (!under) return found;
+    std::vector<ShownText> kept;
+    for (auto& t : found)
+        for (GameObject* g = t.object; g; g = g->parent())
+            if (g == under) {
+                kept.push_back(t);
+                break;
+            }
     return kept;
 }
 
@@ -658,6 +705,20 @@ bool Runner::execute(const Line& l) {
         } else {
             for (const auto& f : *found) out_ << "lint: " << f.describe() << "\n";
             out_ << "lint = " << found->size() << "\n";
+        }
+    } else if (c == "untranslated") {
+        GameObject* under = a.empty() ? nullptr : resolve(a[0], false);
+        if (!a.empty() && !under) {
+            fail("untranslated: " + a[0] + " not found");
+            return true;
+        }
+        auto found = untranslated(under);
+        if (!found) {
+            fail("untranslated: no font to measure texts with");
+        } else {
+            for (const auto& t : *found)
+                out_ << "untranslated: " << t.object->path() << " \"" << t.text << "\"\n";
+            out_ << "untranslated = " << found->size() << "\n";
         }
     } else if (c == "export") {
         std::string why;

@@ -35,6 +35,9 @@ public:
     std::optional<std::string> evaluate(const std::string& expr);  // nullopt: missing
     // Layout findings of the current frame; nullopt without usable font metrics.
     std::optional<std::vector<LayoutFinding>> lint(GameObject* under = nullptr);
+    // Shown texts the stored language's table does not account for; nullopt without font
+    // metrics.
+    std::optional<std::vector<ShownText>> untranslated(GameObject* under = nullptr);
     GameObject* resolve(const std::string& target, bool visibleOnly = true);
     static bool compare(const std::string& actual, const std::string& op,
                         const std::string& expected);

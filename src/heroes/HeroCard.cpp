@@ -184,6 +184,7 @@ void HeroCard::ShowFace(GameObject* face, std::initializer_list<GameObject*> fac
 }
 
 void HeroCard::NameAndLevel() {
+    if (!isimKey.empty()) isim = say(engine(), isimKey);
     if (_isim) _isim->text = isim;
     if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
 }

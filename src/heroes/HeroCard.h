@@ -56,6 +56,7 @@ public:
     explicit HeroCard(const HeroCardRules& rules) : rules_(rules) {}
 
     std::string isim;
+    std::string isimKey;  // the name's table text, read when the name is shown
     int32_t hiz = 0;
     int32_t guc = 0;
     int32_t birim = 0;

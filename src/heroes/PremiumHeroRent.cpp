@@ -13,12 +13,16 @@
 
 namespace qm {
 
-std::string PremiumHeroRent::shareText(int64_t v) {
+std::string PremiumHeroRent::shareAmount(int64_t v) {
     const std::string grouped = ExtensionMethod::formatStringWithDot(std::to_string(v));
-    if (v > 1000000000000LL) return "+ $" + grouped.substr(0, 4) + "T /s";
-    if (v > 1000000000LL) return "+ $" + grouped.substr(0, 4) + "B /s";
-    if (v > 1000000LL) return "+ $" + grouped.substr(0, 5) + "M /s";
-    return "+ $" + grouped + " /s";
+    if (v > 1000000000000LL) return "+ $" + grouped.substr(0, 4) + "T";
+    if (v > 1000000000LL) return "+ $" + grouped.substr(0, 4) + "B";
+    if (v > 1000000LL) return "+ $" + grouped.substr(0, 5) + "M";
+    return "+ $" + grouped;
+}
+
+std::string PremiumHeroRent::shareText(int64_t v) {
+    return shareAmount(v) + " /s";
 }
 
 void PremiumHeroRent::start() {
@@ -53,7 +57,8 @@ void PremiumHeroRent::Texts() {
     if (_guc) _guc->text = say(engine(), "hero.PowerStat", {std::to_string(guc)});
     if (_upgradeText)
         _upgradeText->text = say(engine(), "hero.UpgradeStep", {std::to_string(birim)});
-    if (_Heroidlex) _Heroidlex->text = shareText(HeroidleToplam);
+    if (_Heroidlex)
+        _Heroidlex->text = say(engine(), "top.perSecond", {shareAmount(HeroidleToplam)});
 }
 
 void PremiumHeroRent::update(float) {

@@ -48,6 +48,8 @@ public:
 
     // "+ $12.345 /s", shortened above a million.
     static std::string shareText(int64_t perSecond);
+    // The same without " /s", for the table's per-second text.
+    static std::string shareAmount(int64_t perSecond);
 
     void start() override;
     void update(float dt) override;

@@ -1,5 +1,7 @@
 #include "lab/SatinAlinanPaketler.h"
 
+#include "locale/LangSay.h"
+
 #include "heroes/MinionsManager.h"
 #include "lab/idleEarner.h"
 #include "lab/itemSahneAyarlamasi.h"
@@ -37,6 +39,8 @@ void SatinAlinanPaketler::onEnable() {
         Satinal->bind("SatinAlinanPaketler.SatinAlButton", [this] { SatinAlButton(); });
         bound_ = true;
     }
+    if (!baslikKey.empty()) baslik = say(engine(), baslikKey);
+    if (!AltyaziKey.empty()) Altyazi = say(engine(), AltyaziKey);
     if (_basliktext) _basliktext->text = baslik;
     if (_altyazitext) _altyazitext->text = Altyazi;
     if (_fiyattext)

@@ -17,6 +17,7 @@ class SatinAlinanPaketler : public Component {
 public:
     QM_COMPONENT(SatinAlinanPaketler)
     std::string baslik, Altyazi;
+    std::string baslikKey, AltyaziKey;  // their table texts, read when the card shows
     double Fiyat = 0;
     int32_t cristalFiyat = 0, yesilDiamondFiyat = 0, maviDiamondFiyat = 0, morDiamondFiyat = 0;
     int32_t HeroCraftDeger = 0;

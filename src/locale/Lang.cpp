@@ -116,9 +116,10 @@ std::string Lang::format(std::string_view key, const std::vector<std::string>& a
     std::string s = text(key);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = s.find(mark); at != std::string::npos;
-             at = s.find(mark, at + args[i].size()))
-            s.replace(at, mark.size(), args[i]);
+        const std::string arg =
+            !args[i].empty() && args[i][0] == '\x1F' ? text(args[i].substr(1)) : args[i];
+        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + arg.size()))
+            s.replace(at, mark.size(), arg);
     }
     return s;
 }

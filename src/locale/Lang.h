@@ -36,8 +36,11 @@ public:
     // The text under key; a key the tables lack comes back as itself, so a missing text
     // shows on screen instead of an empty label.
     std::string text(std::string_view key) const;
-    // The text with "{0}", "{1}", ... replaced by args in order.
+    // The text with "{0}", "{1}", ... replaced by args in order; an argument made by keyArg
+    // is that key's text in this table.
     std::string format(std::string_view key, const std::vector<std::string>& args) const;
+    // An argument of format that stands for another text of the table (a name in a title).
+    static std::string keyArg(std::string_view key) { return "\x1F" + std::string(key); }
 
     // Texts the game's own components name.
     std::string HomeMap() const { return text("HomeMap"); }

@@ -1,5 +1,7 @@
 #include "offices/YardimciSelectUi.h"
 
+#include <algorithm>
+
 #include "locale/LangSay.h"
 
 #include "heroes/HeroSound.h"
@@ -196,9 +198,11 @@ void YardimciSelectUi::EskiGiris() {
 void YardimciSelectUi::KafaBul() {
     const int classCode = sari ? 3 : mavi ? 2 : 1;
     const Row& row = table(classCode, EskiGirisTur);
-    if (_isim) _isim->text = row.name;
+    const std::string k = std::to_string(classCode) +
+                          std::to_string(std::clamp(EskiGirisTur, int32_t{1}, int32_t{3}));
+    if (_isim) _isim->text = say(engine(), "helper.name" + k);
     if (_Class) _Class->text = say(engine(), kClassNames[classCode]);
-    if (_Yuzdesi) _Yuzdesi->text = row.bonus;
+    if (_Yuzdesi) _Yuzdesi->text = say(engine(), "helper.bonus" + k);
     if (_yesil) _yesil->setActive(classCode == 1);
     if (_mavi) _mavi->setActive(classCode == 2);
     if (_sari) _sari->setActive(classCode == 3);

@@ -1,5 +1,6 @@
 #include "rewards/SkillListButton.h"
 
+#include "locale/LangSay.h"
 #include "platform/engine/GameObject.h"
 #include "rewards/SkillOpenKristal.h"
 #include "rewards/SkillOpenUi.h"
@@ -9,6 +10,8 @@
 namespace qm {
 
 void SkillListButton::Open() {
+    if (!titleKey.empty()) title = say(engine(), titleKey);
+    if (!subtitleKey.empty()) subtitle = say(engine(), subtitleKey);
     if (diamond) {
         SkillOpenKristal::Subtitle = subtitle;
         SkillOpenKristal::sontiklananNum = number;

@@ -16,6 +16,7 @@ public:
     QM_COMPONENT(SkillListButton)
     int32_t number = 0;  // 1-based position in the list
     std::string title, subtitle;
+    std::string titleKey, subtitleKey;  // their table texts, read when the popup opens
     bool active = false;
     bool diamond = false;
     Handle<GameObject> skillPopup;

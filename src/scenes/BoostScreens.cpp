@@ -556,13 +556,16 @@ void buildSkills(Engine& e, GameObject* page, const RewardContent& content, Game
         item->number = static_cast<int32_t>(i + 1);
         item->title = s.title;
         item->subtitle = s.subtitle;
+        item->titleKey = tableKey("skill.title" + std::to_string(i + 1));
+        item->subtitleKey = tableKey("skill.subtitle" + std::to_string(i + 1));
         item->active = s.active;
         item->diamond = s.diamond;
         item->skillPopup = skillPopup;
         item->diamondPopup = diamondPopup;
         b->bind("SkillListButton.Open", [item] { item->Open(); });
         buildIcon(e, o, skillIcon(s, i + 1), center.offset(0, 44).size(56));
-        label(e, o, "Title", s.title, bottom.offset(0, 50).size(290, 92),
+        label(e, o, "Title", trOr("skill.title" + std::to_string(i + 1), s.title),
+              bottom.offset(0, 50).size(290, 92),
               TextStyle{36, palette::cream, HAlign::Center, true});
     }
 }

@@ -20,6 +20,11 @@ Caption trOr(const std::string& key, const std::string& fallback) {
     return fallback;
 }
 
+std::string tableKey(const std::string& key) {
+    const auto& english = Lang::tables().texts[0];
+    return english.find(key) != english.end() ? key : std::string();
+}
+
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
                  float x, float y, float w, float h) {
     GameObject* o = e.createObject(name, parent);

@@ -25,6 +25,8 @@ struct Caption;
 // A content name through the tables: the table text under key where the tables have one,
 // else the content's own text.
 Caption trOr(const std::string& key, const std::string& fallback);
+// key when the tables have a text under it, else "" (a component then keeps its content text).
+std::string tableKey(const std::string& key);
 // What a label shows: a fixed text (names, numbers) or a table text, which the label
 // reads again from the chosen table each time its object is first started.
 struct Caption {

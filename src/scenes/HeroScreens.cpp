@@ -196,6 +196,11 @@ struct HeroCardFrame {
     GameObject* dismiss = nullptr;
 };
 
+// A hero's name from the tables (a rented hero keeps the name it got).
+Caption heroCaption(int number, const std::string& name) {
+    return trOr("hero.name" + std::to_string(number), name);
+}
+
 HeroCardFrame heroCardFrame(Engine& e, GameObject* list, int index, const std::string& objectName,
                             int pictureNo, const std::string& heroName, Color accent,
                             Color nameColour) {
@@ -211,8 +216,8 @@ HeroCardFrame heroCardFrame(Engine& e, GameObject* list, int index, const std::s
     // The picture stays inside the frame's left part.
     GameObject* portrait = node(e, f.card, "Resim", left.offset(150, 0).size(230, 270));
     picture(e, portrait, "Herolar/karakter" + std::to_string(pictureNo));
-    f.name = label(e, f.card, "Isim", heroName, top.offset(-10, -50).size(400, 60),
-                   {40, nameColour, HAlign::Center, true});
+    f.name = label(e, f.card, "Isim", heroCaption(pictureNo, heroName),
+                   top.offset(-10, -50).size(400, 60), {40, nameColour, HAlign::Center, true});
     return f;
 }
 
@@ -252,6 +257,7 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
                                     palette::gold, palette::cream);
     auto* c = f.card->addComponent<HeroRent>();
     c->isim = h.name;
+    c->isimKey = tableKey("hero.name" + std::to_string(n));
     c->fiyat = h.price;
     c->hiz = h.speed;
     c->birim = h.step;
@@ -320,6 +326,7 @@ void buildEpicCard(Engine& e, GameObject* list, int index, const EpicHeroEntry& 
     c->Mavioz = h.colour == Gem::Blue;
     c->MorOz = h.colour == Gem::Purple;
     c->isim = h.name;
+    c->isimKey = tableKey("hero.name" + std::to_string(kEpicBase + index));
     c->fiyat = h.price;
     c->hiz = h.speed;
     c->birim = h.step;
@@ -360,6 +367,7 @@ void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroE
                                     kEpicBase + index, h.name, gem, gem);
     auto* c = f.card->addComponent<Card>();
     c->isim = h.name;
+    c->isimKey = tableKey("hero.name" + std::to_string(kEpicBase + index));
     c->HeroidleX = h.idleX;
     c->hiz = h.speed;
     c->guc = h.power;

@@ -738,6 +738,8 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         auto* p = card->addComponent<SatinAlinanPaketler>();
         p->baslik = bc.baslik;
         p->Altyazi = bc.Altyazi;
+        p->baslikKey = tableKey("blueprint.title" + std::to_string(no));
+        p->AltyaziKey = tableKey("blueprint.subtitle" + std::to_string(no));
         p->Fiyat = bc.Fiyat;
         p->cristalFiyat = bc.cristalFiyat;
         p->yesilDiamondFiyat = bc.yesilDiamondFiyat;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "locale/Lang.h"
 #include "offices/KilitliOfis.h"
 #include "offices/OfisBank.h"
 #include "offices/OfisBuyLimitter.h"
@@ -35,6 +36,13 @@ namespace qm {
 namespace {
 
 using namespace build;
+
+// "3. Print Shop", the name in the player's language.
+Caption officeTitle(int n, const std::string& name) {
+    const std::string key = "office.name" + std::to_string(n);
+    if (!Lang::tables().texts[0].count(key)) return std::to_string(n) + ". " + name;
+    return tr("office.cardTitle", {std::to_string(n), Lang::keyArg(key)});
+}
 
 constexpr float kSlotW = OfisRectTransform::kOfficeWidth;
 constexpr float kBankH = 330;
@@ -149,7 +157,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     of->_animBuy->setEnabled(false);
 
     // Title and stars.
-    label(e, card, "Baslik", std::to_string(n) + ". " + c.name, top.offset(0, -40).size(460, 56),
+    label(e, card, "Baslik", officeTitle(n, c.name), top.offset(0, -40).size(460, 56),
           {38, palette::cream, HAlign::Center, true});
     GameObject* stars = node(e, card, "Yildizlar", top.offset(0, -90).size(300, 36));
     GameObject** starFields[] = {&of->_star1, &of->_star2, &of->_star3, &of->_star4, &of->_star5};

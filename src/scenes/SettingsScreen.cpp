@@ -158,7 +158,9 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
         ->bold = true;
     GameObject* drop = node(e, rows, "Language", 0.5f, 1, right, rowY(1), kTileW, 144);
     menu->_language = drop->addComponent<Dropdown>();
-    menu->_language->options = {"English", "Русский", "Türkçe", "Español"};
+    // Each language by its own name, the same in every table.
+    menu->_language->options = {Caption(tr("lang.name1")).text, Caption(tr("lang.name2")).text,
+                                Caption(tr("lang.name3")).text, Caption(tr("lang.name4")).text};
 
     label(e, rows, "NameLabel", tr("settings.name"), 0.5f, 1, left, rowY(2), kTileW, 110, 44,
           palette::gold, HAlign::Left)

@@ -110,7 +110,7 @@ void buildStartScene(Engine& e) {
     brewImg->gradientTo = Color::hex(0x2E9C74);
 
     GameObject* title = node(e, canvas, "Title", 0.5f, 0.4f, 0, 0, 900, 160);
-    auto* t = text(title, "Quillmoor", 130, palette::gold);
+    auto* t = text(title, tr("start.title"), 130, palette::gold);
     t->bold = true;
     t->outline = palette::ink;
     GameObject* tagline = node(e, canvas, "Tagline", 0.5f, 0.4f, 0, -120, 900, 70);

@@ -114,10 +114,10 @@ void buildStoryScene(Engine& e, const GameContent& content) {
         else
             drawCity(e, art);
         GameObject* title = node(e, card, "Title", 0.5f, 0.0f, 0, 420, 820, 110);
-        auto* tt = text(title, c.title, 68, palette::gold);
+        auto* tt = text(title, trOr("story.title" + std::to_string(n), c.title), 68, palette::gold);
         tt->bold = true;
         GameObject* body = node(e, card, "Body", 0.5f, 0.0f, 0, 230, 800, 240);
-        text(body, c.text, 44, palette::cream);
+        text(body, trOr("story.text" + std::to_string(n), c.text), 44, palette::cream);
         GameObject* dots = node(e, card, "Dots", 0.5f, 0.0f, 0, 70, 400, 30);
         for (size_t k = 0; k < content.story.size(); ++k) {
             float x =

@@ -12,7 +12,8 @@ namespace {
 class SettingsLint : public testrun::TwoRuns {};
 
 TEST_F(SettingsLint, CleanInEveryLanguageAndAtLargerText) {
-    const std::string check = "expect lint:SahneCanvas/Menu == 0\n";
+    const std::string check =
+        "expect lint:SahneCanvas/Menu == 0\nexpect untranslated:SahneCanvas/Menu == 0\n";
     const std::string screens = check + "scroll Menu/Body/List 0 2000\n" + check +
                                 "toggle Menu/Body/List/Rows/ResetTile/Toggle on\n" + check +
                                 "tap @ResetGame.AreYouSure\n" + check +

@@ -6,6 +6,8 @@
 
 #include "HeroWorld.h"
 #include "heroes/KahramanYaratmaEkrani.h"
+#include "locale/Lang.h"
+#include "locale/TableTexts.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/store/SaveStore.h"
@@ -116,6 +118,10 @@ public:
         Frames(2);
         std::string s;
         for (const auto& f : LayoutCheck::run(e(), metrics)) s += "  " + f.describe() + "\n";
+        // Every word shown comes from the player's table.
+        auto lang = Lang::make(save().getInt("Dilimiz"));
+        for (const auto& t : TableTexts::unknown(e(), metrics, *lang))
+            s += "  untranslated " + t.object->path() + ": \"" + t.text + "\"\n";
         return s;
     }
 };

@@ -228,12 +228,12 @@ TEST_P(MainScreenLint, FindsNothing) {
     runner = std::make_unique<Runner>(*host, out, 60);
     runner->setTextMetrics(&metrics);
     const int rc = runner->runScript(c.script + "expect key:Dilimiz == " + std::to_string(choice) +
-                                     "\nlint\n");
+                                     "\nlint\nuntranslated\n");
     EXPECT_EQ(rc, 0) << c.name << " in " << kLangs[choice - 1] << ":\n" << out.str();
     std::istringstream lines(out.str());
     std::string findings;
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("lint: ", 0) != 0) continue;
+        if (line.rfind("lint: ", 0) != 0 && line.rfind("untranslated: ", 0) != 0) continue;
         findings += line + "\n";
     }
     EXPECT_EQ(findings, "") << c.name << " in " << kLangs[choice - 1];

@@ -125,6 +125,16 @@ Text* label(GameObject* o, const std::string& s, float size, Color c) {
 }
 }  // namespace
 
+std::string LocalAdClient::words(const std::string& key,
+                                 const std::vector<std::string>& args) const {
+    if (settings_.text) return settings_.text(key, args);
+    if (key == "ad.title") return "Rewarded video";
+    if (key == "ad.mark") return "AD";
+    if (key == "ad.caption") return "Local test video";
+    if (key == "ad.earned") return "Reward earned! Close the video.";
+    return "Reward in " + (args.empty() ? std::string("?") : args[0]) + " s";
+}
+
 void LocalAdClient::buildPanel() {
     Engine& e = engine_;
     Engine::BuildScope scope(e);
@@ -137,7 +147,7 @@ void LocalAdClient::buildPanel() {
     bg->color = Color::hex(0x07060F);  // also swallows taps meant for the game below
     root->addComponent<LocalAdPanel>()->client = this;
 
-    label(box(e, root, "Title", 0.5f, 1, 0, -330, 900, 90), "Rewarded video", 64,
+    label(box(e, root, "Title", 0.5f, 1, 0, -330, 900, 90), words("ad.title"), 64,
           Color::hex(0xFFF4DC));
 
     GameObject* screen = box(e, root, "Screen", 0.5f, 0.5f, 0, 180, 960, 540);
@@ -151,8 +161,9 @@ void LocalAdClient::buildPanel() {
     pi->shape = Image::Shape::Circle;
     pi->color = Color::hex(0xFFF4DC, 220);
     pi->raycast = false;
-    label(box(e, play, "Text", 0.5f, 0.5f, 0, 0, 200, 200), "AD", 80, Color::hex(0x3B2B63));
-    label(box(e, screen, "Caption", 0.5f, 0, 0, 60, 900, 60), "Local test video", 40,
+    label(box(e, play, "Text", 0.5f, 0.5f, 0, 0, 200, 200), words("ad.mark"), 80,
+          Color::hex(0x3B2B63));
+    label(box(e, screen, "Caption", 0.5f, 0, 0, 60, 900, 60), words("ad.caption"), 40,
           Color::hex(0xFFF4DC));
 
     GameObject* track = box(e, root, "Progress", 0.5f, 0.5f, 0, -170, 900, 40);
@@ -185,8 +196,9 @@ void LocalAdClient::buildPanel() {
 void LocalAdClient::refreshPanel() {
     if (countdown_)
         countdown_->text =
-            earned_ ? "Reward earned! Close the video."
-                    : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s";
+            earned_
+                ? words("ad.earned")
+                : words("ad.countdown", {std::to_string(static_cast<int>(std::ceil(remaining_)))});
     if (bar_ && settings_.videoSeconds > 0)
         bar_->fillAmount = 1 - remaining_ / settings_.videoSeconds;
 }

@@ -4,6 +4,7 @@
 // engine's random source) after the load delay; the reward comes when the countdown ends,
 // closed when the panel is dismissed. Events are queued and delivered by update(), which
 // the host calls once per frame after the engine's step.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct LocalAdSettings {
     // Reward events per watched video: some networks repeat theirs, and the game must
     // grant once all the same.
     int rewardEvents = 1;
+    // The stand-in's own words in the player's language, by key ("ad.title", "ad.mark",
+    // "ad.caption", "ad.countdown" with the seconds, "ad.earned"); English without it.
+    std::function<std::string(const std::string& key, const std::vector<std::string>& args)> text =
+        nullptr;
 };
 
 class LocalAdClient : public AdClient, public RewardBasedVideoAd {
@@ -61,6 +66,7 @@ private:
     void queue(double due, Kind kind, std::string why = "");
     void deliver(const Event& ev);
     void buildPanel();
+    std::string words(const std::string& key, const std::vector<std::string>& args = {}) const;
     void refreshPanel();
 
     Engine& engine_;

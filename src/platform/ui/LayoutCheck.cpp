@@ -128,6 +128,29 @@ public:
         return std::move(out_);
     }
 
+    std::vector<ShownText> shown() {
+        collect();
+        markLayers();
+        std::vector<ShownText> all;
+        for (Node& n : nodes_) {
+            if (n.hidden) continue;
+            if (auto* t = n.o->getComponent<Text>(); t && t->enabled() && n.lay)
+                all.push_back(ShownText{n.o, t->text, false});
+            if (auto* f = n.o->getComponent<InputField>(); f && f->enabled()) {
+                if (!blank(f->text()))
+                    all.push_back(ShownText{n.o, f->text(), true});
+                else if (!blank(f->placeholder))
+                    all.push_back(ShownText{n.o, f->placeholder, false});
+            }
+            if (auto* d = n.o->getComponent<Dropdown>(); d && d->enabled()) {
+                for (int i = 0; i < static_cast<int>(d->options.size()); ++i)
+                    if (d->expanded || i == d->value())
+                        all.push_back(ShownText{n.o, d->options[static_cast<size_t>(i)], false});
+            }
+        }
+        return all;
+    }
+
 private:
     void add(LayoutFinding::Kind kind, GameObject* o, std::string detail,
              GameObject* other = nullptr) {
@@ -495,6 +518,12 @@ std::string LayoutFinding::describe() const {
 double LayoutCheck::contrast(uint8_t r1, uint8_t g1, uint8_t b1, uint8_t r2, uint8_t g2,
                              uint8_t b2) {
     return ratio(Rgb{double(r1), double(g1), double(b1)}, Rgb{double(r2), double(g2), double(b2)});
+}
+
+std::vector<ShownText> LayoutCheck::shownTexts(Engine& e, TextMetrics& metrics,
+                                               const LayoutCheckOptions& o) {
+    if (!metrics.ready()) return {};
+    return Checker(e, metrics, o).shown();
 }
 
 std::vector<LayoutFinding> LayoutCheck::run(Engine& e, TextMetrics& metrics,

@@ -53,8 +53,19 @@ struct LayoutCheckOptions {
     float minTargetPx = 72;  // in the frame
 };
 
+// A text the player sees in the current frame: a label, an entry field's text or hint, or a
+// drop-down's choice (every option while its list is open).
+struct ShownText {
+    GameObject* object = nullptr;
+    std::string text;
+    bool typed = false;  // what the player typed into a field
+};
+
 class LayoutCheck {
 public:
+    // Every text shown, with the same rules of what is part of the current screen.
+    static std::vector<ShownText> shownTexts(Engine& e, TextMetrics& metrics,
+                                             const LayoutCheckOptions& o = {});
     static std::vector<LayoutFinding> run(Engine& e, TextMetrics& metrics,
                                           const LayoutCheckOptions& o = {});
     static const char* name(LayoutFinding::Kind k);
