@@ -53,7 +53,7 @@ bool endsWithDigit(std::string_view s) {
 
 // One word naming a file, in its folder or not ("exports/save.es2").
 bool fileName(std::string_view s) {
-    static const std::regex file(R"(([\w.-]+/)*[\w-][\w.-]*\.[A-Za-z0-9]{1,4})");
+    static const std::regex file(R"(/?([\w.-]+/)*[\w-][\w.-]*\.[A-Za-z0-9]{1,4})");
     return std::regex_match(s.begin(), s.end(), file);
 }
 

@@ -87,6 +87,7 @@ TEST_F(TableTextsTest, KnowsTableTextsAmountsAndNamesOnly) {
         // File names the game's folders give.
         {"Сохранено как exports/quillmoor-20260101-120007.es2", true, false, false},
         {"exports/save.es2 olarak kaydedildi", false, false, true},
+        {"Сохранено как /tmp/a-1/exports/save.es2", true, false, false},
         // Signs around a text.
         {"▲ Магазин", true, false, false},
         {"Магазин ▶", true, false, false},

@@ -129,7 +129,7 @@ std::string LocalAdClient::words(const std::string& key,
                                  const std::vector<std::string>& args) const {
     if (settings_.text) return settings_.text(key, args);
     if (key == "ad.title") return "Rewarded video";
-    if (key == "ad.mark") return "AD";
+    if (key == "ad.mark") return "\u25B6";
     if (key == "ad.caption") return "Local test video";
     if (key == "ad.earned") return "Reward earned! Close the video.";
     return "Reward in " + (args.empty() ? std::string("?") : args[0]) + " s";
