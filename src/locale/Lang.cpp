@@ -1,6 +1,7 @@
 #include "locale/Lang.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "locale/LangSP.h"
 #include "locale/LangTR.h"
 #include "platform/content/ContentPaths.h"
+#include "platform/content/JsonText.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 
@@ -47,7 +49,7 @@ void loadOne(const std::filesystem::path& file,
     }
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
+        j = readJson(std::string(std::istreambuf_iterator<char>(in), {}));
     } catch (const nlohmann::json::parse_error& e) {
         errors.push_back(name + ": bad JSON: " + e.what());
         return;

@@ -1,5 +1,7 @@
 #include "platform/content/JsonText.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 namespace qm {
@@ -36,6 +38,288 @@ std::string cleanReason(const std::string& what) {
     }
     return s;
 }
+
+// Reads a well-formed document straight into a SAX handler, several times faster than the
+// library's lexer (content and language files are read at every start). It accepts only
+// what the library accepts and hands the handler the same calls; on anything else (a fault,
+// a byte-order mark, nesting deeper than kMaxDepth, a number it would have to round the
+// way the library does) it gives up, and the caller parses again with the library, which
+// then reports the fault as before.
+template <class Sax>
+class QuickReader {
+public:
+    QuickReader(const std::string& text, Sax& sax)
+        : p_(text.data()), end_(text.data() + text.size()), sax_(sax) {}
+
+    bool read() {
+        if (end_ - p_ >= 3 && static_cast<unsigned char>(p_[0]) == 0xEF) return false;
+        space();
+        if (!value(0)) return false;
+        space();
+        return p_ == end_;
+    }
+
+private:
+    static constexpr int kMaxDepth = 200;
+    static constexpr std::size_t kUnknownSize = static_cast<std::size_t>(-1);
+
+    void space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool literal(const char* word, std::size_t n) {
+        if (static_cast<std::size_t>(end_ - p_) < n || std::char_traits<char>::compare(p_, word, n))
+            return false;
+        p_ += n;
+        return true;
+    }
+
+    bool value(int depth) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{':
+                return object(depth);
+            case '[':
+                return array(depth);
+            case '"':
+                return string(scratch_) && sax_.string(scratch_);
+            case 't':
+                return literal("true", 4) && sax_.boolean(true);
+            case 'f':
+                return literal("false", 5) && sax_.boolean(false);
+            case 'n':
+                return literal("null", 4) && sax_.null();
+            default:
+                return number();
+        }
+    }
+
+    bool object(int depth) {
+        if (depth >= kMaxDepth) return false;
+        ++p_;
+        if (!sax_.start_object(kUnknownSize)) return false;
+        space();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            return sax_.end_object();
+        }
+        for (;;) {
+            if (p_ == end_ || *p_ != '"' || !string(scratch_) || !sax_.key(scratch_)) return false;
+            space();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            space();
+            if (!value(depth + 1)) return false;
+            space();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                space();
+                continue;
+            }
+            if (*p_ != '}') return false;
+            ++p_;
+            return sax_.end_object();
+        }
+    }
+
+    bool array(int depth) {
+        if (depth >= kMaxDepth) return false;
+        ++p_;
+        if (!sax_.start_array(kUnknownSize)) return false;
+        space();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            return sax_.end_array();
+        }
+        for (;;) {
+            if (!value(depth + 1)) return false;
+            space();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                space();
+                continue;
+            }
+            if (*p_ != ']') return false;
+            ++p_;
+            return sax_.end_array();
+        }
+    }
+
+    int hex4() {
+        if (end_ - p_ < 4) return -1;
+        int v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *p_++;
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v |= c - 'A' + 10;
+            else
+                return -1;
+        }
+        return v;
+    }
+
+    static void putUtf8(std::string& out, uint32_t cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // Length of the well-formed UTF-8 sequence at p_ (RFC 3629, as the library checks it),
+    // 0 when there is none.
+    std::size_t utf8Length() const {
+        const auto b = [&](std::ptrdiff_t i) {
+            return i < end_ - p_ ? static_cast<unsigned char>(p_[i]) : 0u;
+        };
+        const auto in = [](unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; };
+        const unsigned c = b(0);
+        if (in(c, 0xC2, 0xDF)) return in(b(1), 0x80, 0xBF) ? 2 : 0;
+        if (c == 0xE0) return in(b(1), 0xA0, 0xBF) && in(b(2), 0x80, 0xBF) ? 3 : 0;
+        if (in(c, 0xE1, 0xEC) || in(c, 0xEE, 0xEF))
+            return in(b(1), 0x80, 0xBF) && in(b(2), 0x80, 0xBF) ? 3 : 0;
+        if (c == 0xED) return in(b(1), 0x80, 0x9F) && in(b(2), 0x80, 0xBF) ? 3 : 0;
+        if (c == 0xF0)
+            return in(b(1), 0x90, 0xBF) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF) ? 4 : 0;
+        if (in(c, 0xF1, 0xF3))
+            return in(b(1), 0x80, 0xBF) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF) ? 4 : 0;
+        if (c == 0xF4)
+            return in(b(1), 0x80, 0x8F) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF) ? 4 : 0;
+        return 0;
+    }
+
+    bool string(std::string& out) {
+        out.clear();
+        ++p_;  // the opening quote
+        for (;;) {
+            const char* run = p_;
+            while (p_ != end_ && *p_ != '"' && *p_ != '\\' &&
+                   static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80)
+                ++p_;
+            out.append(run, p_);
+            if (p_ == end_) return false;
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const std::size_t n = utf8Length();
+                if (n == 0) return false;
+                out.append(p_, n);
+                p_ += n;
+                continue;
+            }
+            // A backslash.
+            if (++p_ == end_) return false;
+            const char e = *p_++;
+            switch (e) {
+                case '"':
+                case '\\':
+                case '/':
+                    out += e;
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    int cp = hex4();
+                    if (cp < 0 || (cp >= 0xDC00 && cp <= 0xDFFF)) return false;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                        p_ += 2;
+                        const int low = hex4();
+                        if (low < 0xDC00 || low > 0xDFFF) return false;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    putUtf8(out, static_cast<uint32_t>(cp));
+                    break;
+                }
+                default:
+                    return false;
+            }
+        }
+    }
+
+    bool number() {
+        const char* start = p_;
+        const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        if (!digit()) return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else {
+            while (digit()) ++p_;
+        }
+        bool whole = true;
+        if (p_ != end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        if (whole) {
+            if (negative) {
+                int64_t v = 0;
+                auto r = std::from_chars(start, p_, v);
+                if (r.ec == std::errc() && r.ptr == p_) return sax_.number_integer(v);
+            } else {
+                uint64_t v = 0;
+                auto r = std::from_chars(start, p_, v);
+                if (r.ec == std::errc() && r.ptr == p_) return sax_.number_unsigned(v);
+            }
+        }
+        // Out of range (too large, or too small to keep its digits): the library's rounding.
+        double d = 0;
+        auto r = std::from_chars(start, p_, d);
+        if (r.ec != std::errc() || r.ptr != p_) return false;
+        number_ = std::string(start, p_);
+        return sax_.number_float(d, number_);
+    }
+
+    const char* p_;
+    const char* end_;
+    Sax& sax_;
+    std::string scratch_;
+    std::string number_;
+};
 
 // Builds the document as the library's own builder does, keeping the open containers so a
 // failure can be placed.
@@ -134,7 +418,13 @@ std::string quotedText(const std::string& text) {
 }
 
 bool parseJson(const std::string& text, json& out, JsonFailure& failure) {
+    {
+        out = json();
+        TrackingSax quick(out, text, failure);
+        if (QuickReader<TrackingSax>(text, quick).read() && !quick.failed()) return true;
+    }
     out = json();
+    failure = JsonFailure();
     TrackingSax sax(out, text, failure);
     bool ok = false;
     try {
@@ -150,6 +440,15 @@ bool parseJson(const std::string& text, json& out, JsonFailure& failure) {
         failure.reason = "bad JSON";
     }
     return ok && !sax.failed();
+}
+
+json readJson(const std::string& text) {
+    {
+        json out;
+        nlohmann::detail::json_sax_dom_parser<json> dom(out, false);
+        if (QuickReader<nlohmann::detail::json_sax_dom_parser<json>>(text, dom).read()) return out;
+    }
+    return json::parse(text);
 }
 
 }  // namespace qm

@@ -27,4 +27,8 @@ std::string quotedText(const std::string& text);
 // Never throws; false with *failure filled on any fault.
 bool parseJson(const std::string& text, nlohmann::json& out, JsonFailure& failure);
 
+// The document, as nlohmann::json::parse(text) gives it; on a fault, throws what that
+// throws (the same exception, the same message).
+nlohmann::json readJson(const std::string& text);
+
 }  // namespace qm
