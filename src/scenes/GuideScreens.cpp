@@ -15,6 +15,7 @@
 #include "ui/GuidePointer.h"
 #include "ui/GuidesScript.h"
 #include "ui/SelfGuide1_9.h"
+#include "ui/ShowsWhileShown.h"
 #include "ui/StartGuide.h"
 
 namespace qm {
@@ -88,7 +89,12 @@ GameObject* buildHand(Engine& e, GameObject* guide) {
 }
 
 GameObject* buildFinalPart(Engine& e, GameObject* guide, StartGuide* sg) {
+    // Its own dim takes the lab's taps around it: the gift is the one thing to press.
+    GameObject* dim = fill(e, guide, "FinalDim");
+    image(dim, Color(0, 0, 0, 170), Image::Shape::Rect);
+    dim->setActive(false);
     GameObject* panel = node(e, guide, "FinalPart", 0.5f, 0.5f, 0, 0, 1000, 1060);
+    panel->addComponent<ShowsWhileShown>()->target = dim->ref();
     Image* pi = image(panel, palette::panel, Image::Shape::Rounded, 40);
     pi->border = palette::gold;
     pi->borderWidth = 6;

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/sdl/SdlTextLayout.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutCheck.h"
@@ -233,6 +234,49 @@ TEST_F(LayoutCheckTest, ScreensUnderAFullPanelAndRowsCutByScrollingAreNotFinding
     label(panel, "PanelTitle", "Heroes", {540, 1800}, {600, 100}, 60);
     auto under = check();
     EXPECT_TRUE(under.empty()) << all(under);
+}
+
+// A guide's layer takes every press but those on the control it points at: the controls it
+// blocks are out of the step, the one it lets through is still checked. A screen-sized
+// layer that lets nothing through is a fault on every control under it.
+TEST_F(LayoutCheckTest, AGuideLayerLeavesOnlyItsTargetInTheStep) {
+    GameObject* layer = place(canvas, "Blocker", {540, 960}, {1080, 1920});
+    image(layer, Color(0, 0, 0, 0));
+    int covered = 0;
+    for (auto& f : check()) covered += f.kind == K::Covered;
+    EXPECT_GE(covered, 2) << "the buy button and the card are blocked";
+
+    GameObject* target = ok;
+    layer->takesPress = [&target](Vec2 p) { return !target->hitRect().contains(p); };
+    auto guided = check();
+    EXPECT_TRUE(guided.empty()) << all(guided);
+
+    // A small target stays a finding while the guide points at it.
+    target = button(canvas, "Small", {200, 1600}, {100, 100});
+    target->setSiblingIndex(0);
+    int small = 0;
+    for (auto& f : check()) small += f.kind == K::SmallTarget && f.object == target;
+    EXPECT_EQ(small, 1);
+}
+
+// A burst fading out over a row is on its way out: while it plays it hides nothing and the
+// row's text is judged on the row; a light layer that stays is a contrast fault.
+TEST_F(LayoutCheckTest, AFadingBurstIsNotPartOfThePicture) {
+    GameObject* burst = place(canvas, "Burst", {540, 1150}, {700, 200});
+    image(burst, Color(0xff, 0xf0, 0xa0, 200))->setRaycast(false);
+    GameObject* name = label(canvas, "Name", "Copper Wire", {540, 1150}, {600, 80}, 40);
+    name->setSiblingIndex(burst->siblingIndex() + 1);
+    int faint = 0;
+    for (auto& f : check()) faint += f.kind == K::Contrast && f.object == name;
+    EXPECT_EQ(faint, 1) << "cream text on a light layer";
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(AnimState{"Burst", 0.45f, false, AnimEffect::Fade, 0, ""});
+    auto* anim = burst->addComponent<Animator>();
+    anim->setController(controller);
+    anim->play("Burst");
+    auto fading = check();
+    EXPECT_TRUE(fading.empty()) << all(fading);
 }
 
 // Larger text is measured at its drawn size: 16 px grows to 20 px and passes; a label that

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -109,7 +110,9 @@ struct Node {
     Rect drawRect;  // what is painted (text: the ink), inside clip
     bool layer = false;
     bool hidden = false;
+    bool blocked = false;  // under a guide's press layer that keeps it out of this step
     bool sprite = false;
+    bool fading = false;  // playing a one-shot fade-out: on its way out of the picture
     // Text.
     const TextMetrics::Layout* lay = nullptr;
     Rect ink;
@@ -194,6 +197,11 @@ private:
                 n.drawn = true;
                 n.sprite = img->shape == Image::Shape::Sprite;
             }
+            if (auto* a = n.o->getComponent<Animator>(); a && a->isActiveAndEnabled()) {
+                const AnimState* st = a->currentState();
+                n.fading =
+                    st && !st->loop && st->effect == AnimEffect::Fade && a->normalizedTime() < 1;
+            }
             for (bool w :
                  {comp<Slider>(n.o), comp<Toggle>(n.o), comp<InputField>(n.o), comp<Dropdown>(n.o)})
                 n.drawn = n.drawn || w;
@@ -244,7 +252,19 @@ private:
             bool opaque = img && std::max(img->color.a, img->gradientTo.a) >= 128;
             if (opaque && area(n.drawRect) >= min) layers_.push_back(n.index);
         }
+        // A screen-sized layer that takes presses but lets some through (a guide's
+        // blocker) leaves only what it lets through pressable on purpose.
+        std::vector<size_t> pressLayers;
+        for (size_t ri : raycast_) {
+            const Node& n = nodes_[ri];
+            if (n.o->takesPress && area(n.vis) >= min) pressLayers.push_back(ri);
+        }
         for (Node& n : nodes_) {
+            for (size_t li : pressLayers) {
+                const Node& l = nodes_[li];
+                if (li <= n.index || isAncestor(n.o, l.o) || !inside(l.vis, n.vis)) continue;
+                if (l.o->takesPress(n.vis.center())) n.blocked = true;
+            }
             if (none(n.vis)) {
                 n.hidden = true;
                 continue;
@@ -267,7 +287,7 @@ private:
         for (size_t i = 0; i < text.index; ++i) {
             const Node& n = nodes_[i];
             const Image* img = n.o->getComponent<Image>();
-            if (!imageDrawn(img) || !n.vis.contains(p)) continue;
+            if (!imageDrawn(img) || n.fading || !n.vis.contains(p)) continue;
             if (n.sprite) {
                 known = false;
                 continue;
@@ -404,7 +424,9 @@ private:
             GameObject* c = UiInput::controlOf(n.o);
             if (!c) continue;
             auto at = at_.find(c);
-            if (at == at_.end() || nodes_[at->second].hidden || !enabledControl(*c)) continue;
+            if (at == at_.end() || nodes_[at->second].hidden || nodes_[at->second].blocked ||
+                !enabledControl(*c))
+                continue;
             Rect h = n.o->hitRect();
             auto [it, fresh] = index.try_emplace(c, list.size());
             if (fresh) list.push_back(Control{at->second, {}, {}});
@@ -462,7 +484,7 @@ private:
         if (none(own)) return;
         for (size_t i = n.index + 1; i < nodes_.size(); ++i) {
             const Node& d = nodes_[i];
-            if (!d.drawn || d.hidden || isAncestor(n.o, d.o)) continue;
+            if (!d.drawn || d.hidden || d.fading || isAncestor(n.o, d.o)) continue;
             if (area(intersect(d.drawRect, own)) >= area(own) / 3) {
                 add(LayoutFinding::Kind::Covered, n.o, "drawn over by " + d.o->path(), d.o);
                 return;

@@ -16,7 +16,11 @@
 //   empty-text    a bubble, badge or button whose only content is a text with no words
 //   contrast      text against the colours under it below 4.5:1 (3:1 for large text)
 // Objects wholly under a screen-sized layer drawn later (a full panel, the dimming image)
-// are not part of the current screen and are skipped. Contents of a scroll view count
+// are not part of the current screen and are skipped. Controls under a screen-sized layer
+// that takes presses but lets some through (a guide's blocker) are out of the step unless
+// it lets their presses through; their texts are still checked. A drawing playing a
+// one-shot fade-out (a purchase burst) is on its way out: it neither hides a control nor
+// counts as the colour under a text. Contents of a scroll view count
 // where they are, but being cut along the scrolling direction is not a finding.
 #include <string>
 #include <vector>
