@@ -66,7 +66,7 @@ void card(Engine& e, GameObject* body, const PearlCard& c, size_t i) {
     // Both lines start 175 from the card's left edge.
     shop->_yuzdekac = label(e, row, "Total", "", topLeft.offset(175 + 290, -62).size(580, 104),
                             bold(38, palette::cream, HAlign::Left));
-    shop->_yuzdekac->bestFit = false;  // two lines rather than a smaller font
+    // Wraps onto two lines first; only larger text shrinks it a little to keep it in its box.
     shop->_birimkac = label(e, row, "Step", "", bottomLeft.offset(175 + 290, 40).size(580, 60),
                             bold(36, palette::mint, HAlign::Left));
 
@@ -118,13 +118,13 @@ void buildPearlShop(Engine& e, GameObject* root, GameObject* body, const GameCon
     ui->_resettexttoblue = label(e, box, "ResetText", "", left.offset(160 + 270, 0).size(540, 180),
                                  TextStyle{36, palette::cream, HAlign::Left});
     Button* reset =
-        bigButton(e, box, "ResetButton", tr("pearl.reset"), right.offset(-140, 0).size(250, 160),
+        bigButton(e, box, "ResetButton", tr("pearl.reset"), right.offset(-150, 0).size(270, 160),
                   palette::gold, palette::goldWarm);
     captionOf(reset)->color = palette::ink;
     reset->bind("PearlShopUi.ResetArea", [ui] { ui->ResetArea(); });
     ui->restarbtn = reset;
     // The blue-diamond hint beside the reset button, pulsing when one is missing.
-    GameObject* hint = node(e, box, "BlueDiamondHint", right.offset(-315, 40).size(70, 70));
+    GameObject* hint = node(e, box, "BlueDiamondHint", right.offset(-322, 40).size(70, 70));
     buildIcon(e, hint, "diamondBlue", 0, 0, 70, 0.5f, 0.5f);
     auto* pulse = hint->addComponent<Animator>();
     pulse->setController(oneState("DiamondHint", AnimEffect::Pulse, 0.6f, 0.25f));

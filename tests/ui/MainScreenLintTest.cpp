@@ -27,6 +27,7 @@ struct ScreenCase {
     // script starts before the name is set).
     std::string script;
     bool net = true;
+    bool largerText = false;  // the comfort setting: texts drawn 1.25 times larger
 };
 
 std::string times(int n, const std::string& line) {
@@ -175,6 +176,28 @@ const std::vector<ScreenCase>& screens() {
          "scroll Menu/Body/List 0 4000\nrun 1\ntap ResetTile/Toggle\n"
          "tap @ResetGame.AreYouSure\nrun 1\n"
          "expect active:Menu/Body/AreYouSure == true\n"},
+        {"pearl shop, larger text",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.PearlShop\nrun 1\n", true, true},
+        {"rating prompt",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\n"
+         "tap @MenuSettings.Feedback\nrun 1\nexpect active:FeedbackUi == true\n"},
+        {"lab, larger text", "set key:isimyazildimi 1\nset key:TapGuideM2 1\nrun 6\n", true, true},
+        {"settings menu, larger text",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MenuBut\nrun 1\n", true, true},
+        {"idle shop, larger text",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.idleearners\nrun 1\n", true, true},
+        {"offices, larger text",
+         "set key:isimyazildimi 1\nrun 6\nset Player.GuideDone 1\ntap @BottomButtons.Officess\n"
+         "run 1\n",
+         true, true},
+        {"hero list, larger text",
+         "set key:isimyazildimi 1\nrun 6\nset Player.GuideDone 1\ntap @BottomButtons.RentHero\n"
+         "run 1\n",
+         true, true},
+        {"chest shop, larger text",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.ShopOpen\nrun 1\n", true, true},
+        {"market, larger text",
+         "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.itemShop\nrun 1\n", true, true},
         {"video offer",
          "set key:isimyazildimi 1\nrun 110\n"
          "expect active:TopCanvas/Hud/RewardButton == true\n"},
@@ -222,6 +245,7 @@ TEST_P(MainScreenLint, FindsNothing) {
     o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
     o.lang = kLangs[choice - 1];
     o.net = c.net;
+    if (c.largerText) o.sets.push_back("largerText=1");
     std::string error;
     host = GameHost::create(o, &error);
     ASSERT_TRUE(host) << error;
