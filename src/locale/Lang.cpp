@@ -1,7 +1,7 @@
 #include "locale/Lang.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -47,28 +47,28 @@ void loadOne(const std::filesystem::path& file,
         errors.push_back(name + ": cannot be read");
         return;
     }
-    nlohmann::json j;
+    std::ostringstream text;
+    text << in.rdbuf();
+    TextTable texts;
     try {
-        j = readJson(std::string(std::istreambuf_iterator<char>(in), {}));
+        if (!readTextTable(text.str(), "texts", texts)) {
+            errors.push_back(name + ": needs an object \"texts\"");
+            return;
+        }
     } catch (const nlohmann::json::parse_error& e) {
         errors.push_back(name + ": bad JSON: " + e.what());
         return;
     }
-    if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object()) {
-        errors.push_back(name + ": needs an object \"texts\"");
-        return;
-    }
-    for (auto it = j["texts"].begin(); it != j["texts"].end(); ++it) {
-        if (!it.value().is_string() || it.value().get<std::string>().empty()) {
-            errors.push_back(name + ": text \"" + it.key() + "\" must be a non-empty string");
+    for (auto& [key, v] : texts) {
+        if (!v || v->empty()) {
+            errors.push_back(name + ": text \"" + key + "\" must be a non-empty string");
             continue;
         }
-        std::string v = it.value().get<std::string>();
-        if (!validUtf8(v)) {
-            errors.push_back(name + ": text \"" + it.key() + "\" is not valid UTF-8");
+        if (!validUtf8(*v)) {
+            errors.push_back(name + ": text \"" + key + "\" is not valid UTF-8");
             continue;
         }
-        out[it.key()] = std::move(v);
+        out.insert_or_assign(out.end(), key, std::move(*v));
     }
 }
 
@@ -82,12 +82,22 @@ bool LangTables::load(const std::filesystem::path& langDir, LangTables& out,
     // Every language says every text: a key only some tables have is a fault either way.
     for (int i = 1; i < 4; ++i) {
         const std::string name = std::string("content/lang/") + kCodes[i] + ".json";
-        for (auto& [key, v] : out.texts[0])
-            if (!out.texts[i].count(key))
-                errors.push_back(name + ": text \"" + key + "\" is missing");
-        for (auto& [key, v] : out.texts[i])
-            if (!out.texts[0].count(key))
-                errors.push_back(name + ": text \"" + key + "\" is not in content/lang/en.json");
+        // Both tables are sorted the same way: one walk through both finds every difference.
+        std::vector<std::string> missing, extra;
+        auto en = out.texts[0].begin(), other = out.texts[i].begin();
+        while (en != out.texts[0].end() || other != out.texts[i].end()) {
+            if (other == out.texts[i].end() ||
+                (en != out.texts[0].end() && en->first < other->first))
+                missing.push_back((en++)->first);
+            else if (en == out.texts[0].end() || other->first < en->first)
+                extra.push_back((other++)->first);
+            else
+                ++en, ++other;
+        }
+        for (const auto& key : missing)
+            errors.push_back(name + ": text \"" + key + "\" is missing");
+        for (const auto& key : extra)
+            errors.push_back(name + ": text \"" + key + "\" is not in content/lang/en.json");
     }
     return errors.size() == before;
 }

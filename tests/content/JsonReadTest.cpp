@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -191,6 +192,94 @@ TEST(JsonRead, TheGameFilesAndDamagedCopiesOfThemReadAsTheLibraryReadsThem) {
                     t.insert(at, 1, c);
             }
             expectAgree(t);
+        }
+    }
+}
+
+// What the library's document shows of one object of texts; nullopt when it has none.
+std::optional<TextTable> tableFromDocument(const json& doc, const std::string& member) {
+    if (!doc.is_object() || !doc.contains(member) || !doc[member].is_object()) return std::nullopt;
+    TextTable t;
+    for (auto it = doc[member].begin(); it != doc[member].end(); ++it)
+        t[it.key()] = it->is_string() ? std::optional(it->get<std::string>()) : std::nullopt;
+    return t;
+}
+
+void expectSameTable(const std::string& text) {
+    SCOPED_TRACE(testing::Message() << "text " << quotedText(text.substr(0, 200)));
+    std::optional<TextTable> expected;
+    std::string expectedError;
+    try {
+        expected = tableFromDocument(json::parse(text), "texts");
+    } catch (const json::exception& e) {
+        expectedError = e.what();
+    }
+    TextTable got{{"left over", "from before"}};
+    try {
+        const bool found = readTextTable(text, "texts", got);
+        EXPECT_EQ(expectedError, "");
+        EXPECT_EQ(found, expected.has_value());
+        EXPECT_EQ(got, expected.value_or(TextTable{}));
+    } catch (const json::exception& e) {
+        EXPECT_EQ(e.what(), expectedError);
+    }
+}
+
+TEST(JsonRead, AnObjectOfTextsReadsAsTheDocumentShowsIt) {
+    const char* const cases[] = {
+        R"({"texts": {"a": "A", "b": "B"}})",
+        R"({"comment": {"texts": "nested, not the member"}, "texts": {"x": "y"}, "after": [1]})",
+        // Values that are not texts, nested ones included, and a key given twice.
+        R"({"texts": {"n": 1, "o": {"deep": "no"}, "l": ["no"], "z": null, "e": "", "k": "1", "k": 2}})",
+        R"({"texts": {"k": 2, "k": "last"}})",
+        R"({"texts": {"a": "A"}, "other": {"b": "not a text of the member"}})",
+        // The member twice: the last one counts, whatever it is.
+        R"({"texts": {"a": "first"}, "texts": {"b": "second"}})",
+        R"({"texts": {"a": "first"}, "texts": "not an object"})",
+        R"({"texts": "not an object", "texts": {"b": "second"}})",
+        // No member, or not where it counts.
+        R"({})",
+        R"({"text": {"a": "A"}})",
+        R"([{"texts": {"a": "A"}}])",
+        R"({"texts": []})",
+        R"({"texts": {}})",
+        R"("texts")",
+        // Escapes and UTF-8 in keys and texts.
+        R"({"texts": {"\u00e7ık": "Çık \"x\"", "a\nb": "\ud83d\ude00"}})",
+        // Faults and what the quick reader leaves to the library.
+        R"({"texts": {"a": "A",}})",
+        R"({"texts": {"a": 1e400}})",
+        "\xEF\xBB\xBF{\"texts\": {\"bom\": \"yes\"}}",
+    };
+    for (const char* c : cases) expectSameTable(c);
+    std::string deep = R"({"texts": {"deep": )" + std::string(300, '[') + std::string(300, ']') +
+                       R"(, "ok": "yes"}})";
+    expectSameTable(deep);
+}
+
+TEST(JsonRead, TheLanguageFilesAndDamagedCopiesGiveTheTextsTheDocumentShows) {
+    std::mt19937 rng(23);
+    const std::string alphabet = "{}[]:,\"\\ \n0123456789tex\xD0\x9F";
+    for (const auto& e : std::filesystem::directory_iterator(contentDir() / "lang")) {
+        SCOPED_TRACE(e.path().string());
+        const std::string text = readFile(e.path());
+        ASSERT_FALSE(text.empty());
+        expectSameTable(text);
+        for (int round = 0; round < 40; ++round) {
+            std::string t = text;
+            const size_t at = rng() % t.size();
+            const char c = alphabet[rng() % alphabet.size()];
+            switch (rng() % 3) {
+                case 0:
+                    t[at] = c;
+                    break;
+                case 1:
+                    t.erase(at, 1);
+                    break;
+                default:
+                    t.insert(at, 1, c);
+            }
+            expectSameTable(t);
         }
     }
 }

@@ -321,6 +321,71 @@ private:
     std::string number_;
 };
 
+// Keeps only the texts of one member of the outer object: what the document's builder would
+// keep there, the rest is read and dropped.
+class TextTableSax {
+public:
+    TextTableSax(std::string_view member, TextTable& out) : member_(member), out_(out) {}
+
+    bool found() const { return found_; }
+    bool null() { return scalar(); }
+    bool boolean(bool) { return scalar(); }
+    bool number_integer(json::number_integer_t) { return scalar(); }
+    bool number_unsigned(json::number_unsigned_t) { return scalar(); }
+    bool number_float(json::number_float_t, const std::string&) { return scalar(); }
+    bool string(std::string& v) {
+        if (depth_ == 2 && inMember_) slot_->second = std::move(v);
+        return scalar();
+    }
+    bool binary(json::binary_t&) { return scalar(); }
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& k) {
+        if (depth_ == 1) {
+            memberNext_ = k == member_;
+        } else if (depth_ == 2 && inMember_) {
+            slot_ = out_.insert_or_assign(std::move(k), std::nullopt).first;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    // A value that is not an object where the member is: the builder keeps that instead.
+    void memberValue(bool isObject) {
+        if (depth_ != 1 || !memberNext_) return;
+        memberNext_ = false;
+        out_.clear();
+        found_ = isObject;
+        inMember_ = isObject;
+    }
+    bool scalar() {
+        memberValue(false);
+        return true;
+    }
+    bool open(bool isObject) {
+        memberValue(isObject);
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        if (--depth_ == 1) inMember_ = false;
+        return true;
+    }
+
+    std::string_view member_;
+    TextTable& out_;
+    int depth_ = 0;
+    bool memberNext_ = false;
+    bool inMember_ = false;
+    bool found_ = false;
+    TextTable::iterator slot_;  // the entry of the member's last key
+};
+
 // Builds the document as the library's own builder does, keeping the open containers so a
 // failure can be placed.
 class TrackingSax {
@@ -449,6 +514,28 @@ json readJson(const std::string& text) {
         if (QuickReader<nlohmann::detail::json_sax_dom_parser<json>>(text, dom).read()) return out;
     }
     return json::parse(text);
+}
+
+bool readTextTable(const std::string& text, std::string_view member, TextTable& out) {
+    out.clear();
+    {
+        TextTableSax table(member, out);
+        if (QuickReader<TextTableSax>(text, table).read()) {
+            if (!table.found()) out.clear();
+            return table.found();
+        }
+    }
+    out.clear();
+    const json doc = readJson(text);
+    const auto it = doc.is_object() ? doc.find(member) : doc.end();
+    if (it == doc.end() || !it->is_object()) return false;
+    for (auto m = it->begin(); m != it->end(); ++m) {
+        if (m->is_string())
+            out.emplace_hint(out.end(), m.key(), m->get<std::string>());
+        else
+            out.emplace_hint(out.end(), m.key(), std::nullopt);
+    }
+    return true;
 }
 
 }  // namespace qm

@@ -3,7 +3,10 @@
 // parser stopped at (keys and list positions), so a number too large for a double is reported
 // against its entry and field like any other bad value.
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,5 +33,13 @@ bool parseJson(const std::string& text, nlohmann::json& out, JsonFailure& failur
 // The document, as nlohmann::json::parse(text) gives it; on a fault, throws what that
 // throws (the same exception, the same message).
 nlohmann::json readJson(const std::string& text);
+
+// Key and text of each member of an object of texts; a value that is not a string is empty.
+using TextTable = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+// The object `member` of the document (the last, when it is given twice) as readJson would
+// show it, without building the rest of the document; false when the document is not an
+// object or its member is not an object. Throws as readJson on a fault.
+bool readTextTable(const std::string& text, std::string_view member, TextTable& out);
 
 }  // namespace qm
