@@ -68,9 +68,10 @@ GameObject* buildHand(Engine& e, GameObject* guide) {
     bi->border = palette::ink;
     bi->borderWidth = 6;
     bi->raycast = false;
-    Text* tap = text(fill(e, h->_bubble, "Text", 8), tr("guide.tap"), 50, palette::ink);
+    // Clear of the rounded ends, and shrunk to fit there: "▼ DOKUN" is wider than "▼ TAP".
+    Text* tap = text(fill(e, h->_bubble, "Text", 20), tr("guide.tap"), 50, palette::ink);
     tap->bold = true;
-    tap->bestFit = false;
+    tap->wrap = false;
     h->_bubbleText = tap;
     h->_bubble->addComponent<Animator>()->setController(
         oneState("GuideBubble", AnimEffect::Pulse, 0.8f, 0.12f));

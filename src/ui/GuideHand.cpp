@@ -114,8 +114,11 @@ void GuideHand::update(float) {
     };
     // A control as big as the screen: the bubble sits inside it, near its centre.
     Side side{{c.x - kBubbleW / 2, c.y - kBubbleH / 2, kBubbleW, kBubbleH}, "", true};
+    // So is one over a third of the screen (the lab room): a bubble outside it would sit on
+    // the bars and seem to point at their buttons.
+    const bool huge = r.w * r.h > kCanvasW * kCanvasH / 3;
     for (const Side& sd : sides)
-        if (inside(sd.at)) {
+        if (!huge && inside(sd.at)) {
             side = sd;
             break;
         }
