@@ -44,6 +44,41 @@ void HeroCard::storeCost(SaveStore& s) {
         s.setInt(key("CashUpgradeKarakter"), static_cast<int32_t>(upgradeCashKac));
 }
 
+bool HeroCard::LoadHero(SaveStore& s) {
+    SaveStore::Transaction action(s);
+    const bool owned = s.getInt(key("SatinAlinmisKarakter")) != 0;
+    if (owned) {
+        upgradekac = s.getInt(key("UpgradeKacKarakter"));
+        hiz = s.getInt(key("KarakterHiz"));
+        if (rules_.rented) {
+            guc = s.getInt(key("KarakterGuc"));
+            HeroidleX = s.getFloat(key("KarakteridleX"));
+        }
+        if (rules_.costKept == HeroCardRules::Kept::Amount)
+            upgradeCashKac = loadDouble(s, key("CashUpgradeKarakter"));
+        else if (rules_.costKept == HeroCardRules::Kept::Count)
+            upgradeCashKac = s.getInt(key("CashUpgradeKarakter"));
+        else
+            upgradeCashKac = rules_.upgradeCost(price(), upgradekac);
+        alinmis = true;
+        if (rules_.rented) priceWaived();
+    } else {
+        upgradeCashKac = rules_.upgradeCost(price(), upgradekac);
+        // The card's starting values together, so no start leaves half of them.
+        s.setInt(key("KarakterHiz"), hiz);
+        if (rules_.rented) {
+            HeroidleToplam = share(HeroidleX);
+            s.setInt(key("KarakterGuc"), guc);
+            s.setFloat(key("KarakteridleX"), HeroidleX);
+        }
+    }
+    if (!rules_.rented) {
+        AktifKazanci = officeEarnings(!owned);
+        storeDouble(s, key("AktifKazanciHeroNum"), AktifKazanci);
+    }
+    return owned;
+}
+
 void HeroCard::Buy(Gem gem) {
     using G = GameManager;
     if (rules_.waitsForLoad && !started) return;

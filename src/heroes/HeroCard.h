@@ -91,6 +91,9 @@ public:
     static int64_t share(float idleX);
 
 protected:
+    // Reads the hero's level, speed and upgrade cost (and, rented, its power and share) from
+    // the store, or stores a new card's starting values; true when it was bought before.
+    bool LoadHero(SaveStore& s);
     // Pays the card's price with `gem` (cash cards ignore it) and starts the hero's creation,
     // or makes a rented hero the active one.
     void Buy(Gem gem = Gem::Crystal);

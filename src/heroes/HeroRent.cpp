@@ -72,23 +72,13 @@ void HeroRent::LoadState() {
     SaveStore& s = engine().save();
     SaveStore::Transaction action(s);
     const std::string n = std::to_string(KarakterNo);
-    if (s.getInt("SatinAlinmisKarakter" + n) != 0) {
-        upgradekac = s.getInt("UpgradeKacKarakter" + n);
-        hiz = s.getInt("KarakterHiz" + n);
-        upgradeCashKac = loadDouble(s, "CashUpgradeKarakter" + n);
-        alinmis = true;
-    } else {
-        upgradeCashKac = upgradeCost(fiyat, upgradekac);
-    }
-    AktifKazanci = activeEarnings(KarakterNo, upgradekac);
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
+    LoadHero(s);
     yaratildimi = s.exists("KarakterYaratilmis" + n) && s.getInt("KarakterYaratilmis" + n) == 1;
     if (yaratildimi) {
         if (_selectedparticle) _selectedparticle->setActive(false);
         if (_anim) _anim->setEnabled(false);
         if (_dismissbtn) _dismissbtn->setActive(false);
     }
-    if (!alinmis) s.setInt("KarakterHiz" + n, hiz);
 }
 
 Routine HeroRent::StartLoad() {

@@ -57,17 +57,8 @@ void HeroRentEpic::Load() {
     _anim = gameObject().getComponent<Animator>();
     KarakterNo = gameObject().siblingIndex() + kEpicBase;
     GameManager::SatinAlinanKarakterNo = s.getInt("SatinAlinanKarakter");
-    const std::string n = std::to_string(KarakterNo);
-    const bool owned = s.getInt("SatinAlinmisKarakter" + n) != 0;
-    if (owned) {
-        upgradekac = s.getInt("UpgradeKacKarakter" + n);
-        hiz = s.getInt("KarakterHiz" + n);
-    }
-    AktifKazanci = officeEarnings(!owned);
-    storeDouble(s, "AktifKazanciHeroNum" + n, AktifKazanci);
-    upgradeCashKac = 1;
-    yaratildimi = s.getInt("KarakterYaratilmis" + n) == 1;
-    if (s.getInt("SatinAlinmisKarakter" + n) == 0) s.setInt("KarakterHiz" + n, hiz);
+    LoadHero(s);
+    yaratildimi = s.getInt("KarakterYaratilmis" + std::to_string(KarakterNo)) == 1;
     Texts();
 }
 

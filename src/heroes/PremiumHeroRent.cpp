@@ -29,23 +29,7 @@ void PremiumHeroRent::start() {
     SaveStore& s = engine().save();
     KarakterNo = gameObject().siblingIndex() + kEpicBase;
     _anim = gameObject().getComponent<Animator>();
-    const std::string n = std::to_string(KarakterNo);
-    if (s.getInt("PreSatinAlinmisKarakter" + n) != 0) {
-        upgradekac = s.getInt("PreUpgradeKacKarakter" + n);
-        guc = s.getInt("PreKarakterGuc" + n);
-        hiz = s.getInt("PreKarakterHiz" + n);
-        HeroidleX = s.getFloat("PreKarakteridleX" + n);
-        upgradeCashKac = s.getInt("PreCashUpgradeKarakter" + n);
-        rentPrice() = 0;
-    } else {
-        upgradeCashKac = upgradekac;
-        HeroidleToplam = share(HeroidleX);
-        // The card's three starting values together, so no start leaves half of them.
-        SaveStore::Transaction card(s);
-        s.setInt("PreKarakterGuc" + n, guc);
-        s.setInt("PreKarakterHiz" + n, hiz);
-        s.setFloat("PreKarakteridleX" + n, HeroidleX);
-    }
+    LoadHero(s);
     Texts();
 }
 

@@ -32,7 +32,7 @@ public:
     GameObject* FinalPart = nullptr;     // final panel with the gift button
     GameObject* Fakers = nullptr;        // blocking layer
     Image* _sliderHero = nullptr;
-    Slider* _sliderHeroYarat = nullptr;
+    Handle<Slider> _sliderHeroYarat;
     // Opened once the gift is taken: the tour of the game.
     Handle<GameObject> _tour;
 
