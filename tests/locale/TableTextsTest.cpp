@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -163,6 +165,46 @@ TEST_F(TableTextsGame, FindsAnEnglishLabelOnARussianScreen) {
     // The player's own name is theirs in any language.
     name->text = "Ayşe";
     EXPECT_EQ(runner->untranslated()->size(), 0u);
+}
+
+// The whole guided first play in the other three languages, touching only where the hand
+// points: every step's words are the player's language and the hand's texts fit.
+TEST_F(TableTextsGame, GuideSpeaksThePlayersLanguageAtEveryStep) {
+    SdlTextLayout metrics;
+    ASSERT_TRUE(metrics.ready());
+    std::ifstream in(fs::path(QM_SOURCE_DIR) / "tests/scenarios/guide_first_play.qms");
+    ASSERT_TRUE(in);
+    // Up to the restart, a check after every touch.
+    std::string script;
+    int checks = 0;
+    for (std::string line; std::getline(in, line) && line != "restart";) {
+        script += line + "\n";
+        if (line.find("touch GuideHand/Tip") != std::string::npos) {
+            script += "expect untranslated == 0\n";
+            ++checks;
+        }
+    }
+    script += "expect untranslated == 0\nexpect key:GuideDone == 1\nexpect key:CRYSTAL == 25\n";
+    ASSERT_GT(checks, 20) << "the guide scenario changed shape";
+    for (const char* lang : {"ru", "tr", "es"}) {
+        SCOPED_TRACE(lang);
+        runner.reset();
+        host.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        GameOptions o;
+        o.dataDir = dir;
+        o.configDir = dir;
+        o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
+        o.lang = lang;
+        std::string error;
+        host = GameHost::create(o, &error);
+        ASSERT_TRUE(host) << error;
+        out.str("");
+        runner = std::make_unique<Runner>(*host, out, 60);
+        runner->setTextMetrics(&metrics);
+        EXPECT_EQ(runner->runScript(script), 0) << out.str();
+    }
 }
 
 }  // namespace
