@@ -12,16 +12,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFiles[] = {
-    "blueprints.json", "capsules.json", "epic_heroes.json", "helpers.json", "heroes.json",
-    "idle_items.json", "locks.json",    "offices.json",     "story.json",   "tap_items.json"};
+const char* const kFiles[] = {"blueprints.json",
+                              "capsules.json",
+                              "epic_heroes.json",
+                              "helpers.json",
+                              "heroes.json",
+                              "idle_items.json",
+                              "locks.json",
+                              "offices.json",
+                              "story.json",
+                              "tap_items.json",
+                              "art/lab_decorations.json",
+                              "art/hero_figures.json"};
 
 struct Folder {
     fs::path dir;
     std::map<std::string, std::string> originals;
     Folder() {
         dir = qm::fuzz::scratchDir() / "content";
-        fs::create_directories(dir);
+        fs::create_directories(dir / "art");
         for (const char* name : kFiles) {
             std::ifstream in(fs::path(QM_SOURCE_DIR) / "content" / name, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -106,6 +106,17 @@ Button* button(Engine& e, GameObject* parent, const std::string& name, const Cap
     return b;
 }
 
+void drawArt(Engine& e, GameObject* o, const std::vector<ArtShape>& shapes) {
+    for (const ArtShape& s : shapes) {
+        GameObject* p = node(e, o, s.name, center.offset(s.x, s.y).size(s.w, s.h));
+        p->rect().rotation = s.rotation;
+        Image* img = drawn(p, s.colour.of(), s.shape, s.radius);
+        if (s.gradient) img->gradientTo = s.gradient->of();
+        if (s.gradientShade > 0) img->gradientTo = shade(img->color, s.gradientShade);
+        if (s.edge) edged(img, s.edge->of(), s.edgeWidth);
+    }
+}
+
 std::shared_ptr<AnimatorController> controller(std::string name, std::vector<AnimState> states) {
     auto c = std::make_shared<AnimatorController>();
     c->name = std::move(name);

@@ -10,6 +10,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtContent.h"
 
 namespace qm::build {
 
@@ -106,6 +107,9 @@ Text* text(GameObject* o, const Caption& s, float size, Color c = Color(255, 255
 // A labelled button; the label is its child "Text".
 Button* button(Engine& e, GameObject* parent, const std::string& name, const Caption& label,
                float ax, float ay, float x, float y, float w, float h, Color c);
+
+// Draws a decoration's shapes into o, placed around its centre. Nothing takes the pointer.
+void drawArt(Engine& e, GameObject* o, const std::vector<ArtShape>& shapes);
 
 // Animator controllers: a list of states, or one state named after the controller.
 std::shared_ptr<AnimatorController> controller(std::string name, std::vector<AnimState> states);

@@ -67,6 +67,7 @@ bool GameContent::load(const std::filesystem::path& contentDir, GameContent& out
     loadHeroContent(contentDir, out.heroes, errors);
     loadPearls(contentDir / "pearls.json", out.pearls, errors);
     loadRewardContent(contentDir, out.rewards, errors);
+    loadArtContent(contentDir, out.art, errors);
     LangTables::load(contentDir / "lang", *out.lang, errors);
     return errors.size() == before;
 }

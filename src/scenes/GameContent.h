@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "locale/Lang.h"
+#include "scenes/ArtContent.h"
 #include "scenes/HeroContent.h"
 #include "scenes/LabContent.h"
 #include "scenes/OfficeContent.h"
@@ -32,6 +33,7 @@ struct GameContent {
     HeroContent heroes;
     std::vector<PearlCard> pearls;
     RewardContent rewards;
+    ArtContent art;
     std::shared_ptr<LangTables> lang = std::make_shared<LangTables>();
 
     // Loads and checks every content file; false when any error was added (the game must

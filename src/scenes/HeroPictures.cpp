@@ -1,9 +1,11 @@
 #include "scenes/HeroPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/Build.h"
 #include "scenes/HeroContent.h"
 #include "scenes/Scenes.h"
 
@@ -31,29 +33,14 @@ Color hsv(float h, float s, float v) {
     return Color(u(r), u(g), u(b));
 }
 
-// A shape spanning the fractions (x0, y0)-(x1, y1) of its parent.
-Image* part(Engine& e, GameObject* parent, const char* name, float x0, float y0, float x1, float y1,
-            Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 14,
-            bool tagged = true) {
+// An object spanning the fractions (x0, y0)-(x1, y1) of its parent.
+GameObject* span(Engine& e, GameObject* parent, const std::string& name, float x0, float y0,
+                 float x1, float y1) {
     GameObject* o = e.createObject(name, parent);
     o->rect().anchorMin = {x0, y0};
     o->rect().anchorMax = {x1, y1};
     o->rect().sizeDelta = {0, 0};
-    if (tagged) o->setTag(kHeroImageTag);
-    auto* img = o->addComponent<Image>();
-    img->color = c;
-    img->shape = shape;
-    img->radius = radius;
-    img->raycast = false;
-    return img;
-}
-
-GameObject* frame(Engine& e, GameObject* parent, const std::string& name) {
-    GameObject* root = e.createObject(name, parent);
-    root->rect().anchorMin = {0, 0};
-    root->rect().anchorMax = {1, 1};
-    root->rect().sizeDelta = {0, 0};
-    return root;
+    return o;
 }
 
 struct Look {
@@ -81,83 +68,46 @@ Look lookOf(int n) {
     return l;
 }
 
-void paintHead(Engine& e, GameObject* root, const Look& l, float x0, float y0, float x1, float y1) {
-    GameObject* head = frame(e, root, "Kafa");
-    head->rect().anchorMin = {x0, y0};
-    head->rect().anchorMax = {x1, y1};
-    if (l.hairStyle == 2)
-        part(e, head, "SacArka", 0.02f, 0.0f, 0.98f, 0.85f, l.hair, Image::Shape::Rounded, 30);
-    part(e, head, "Yuz", 0.1f, 0.05f, 0.9f, 0.9f, l.skin, Image::Shape::Circle);
-    switch (l.hairStyle) {
-        case 0:
-            part(e, head, "Sac", 0.12f, 0.62f, 0.88f, 0.95f, l.hair, Image::Shape::Rounded, 30);
-            break;
-        case 1:
-            for (int i = 0; i < 3; ++i)
-                part(e, head, "Diken", 0.1f + 0.25f * i, 0.7f, 0.4f + 0.25f * i, 1.0f, l.hair,
-                     Image::Shape::Circle);
-            break;
-        case 2:
-            part(e, head, "Sac", 0.1f, 0.66f, 0.9f, 0.92f, l.hair, Image::Shape::Rounded, 30);
-            break;
-        default:
-            part(e, head, "Sapka", 0.2f, 0.72f, 0.8f, 1.08f, l.outfit, Image::Shape::Rounded, 8);
-            part(e, head, "Siperlik", 0.02f, 0.7f, 0.98f, 0.8f, l.trim, Image::Shape::Rounded, 6);
-            break;
-    }
-    part(e, head, "Goz1", 0.3f, 0.4f, 0.42f, 0.52f, l.eyes, Image::Shape::Circle);
-    part(e, head, "Goz2", 0.58f, 0.4f, 0.7f, 0.52f, l.eyes, Image::Shape::Circle);
-    part(e, head, "Agiz", 0.4f, 0.22f, 0.6f, 0.28f, Color::hex(0x8A3B3B), Image::Shape::Rounded, 4);
-    if (l.extra == 1) {
-        // Goggles.
-        part(e, head, "Gozluk", 0.18f, 0.38f, 0.82f, 0.54f, palette::sky.withAlpha(170),
-             Image::Shape::Rounded, 10);
-    } else if (l.extra == 3) {
-        part(e, head, "Yanak1", 0.18f, 0.28f, 0.3f, 0.36f, palette::coral.withAlpha(150),
-             Image::Shape::Circle);
-        part(e, head, "Yanak2", 0.7f, 0.28f, 0.82f, 0.36f, palette::coral.withAlpha(150),
-             Image::Shape::Circle);
+// Paints a figure's shapes into root in the look's colours; a "head" shape paints the head
+// figure into its box.
+void paintFigure(Engine& e, GameObject* root, const ArtContent& art, const std::string& figure,
+                 const Look& l) {
+    const Color roles[kArtRoles] = {l.skin, l.hair, l.outfit, l.trim, l.eyes};
+    auto it = art.figures.find(figure);
+    if (it == art.figures.end()) return;
+    for (const ArtShape& s : it->second) {
+        if (s.hairStyle >= 0 && s.hairStyle != l.hairStyle) continue;
+        if (!s.extras.empty() &&
+            std::find(s.extras.begin(), s.extras.end(), l.extra) == s.extras.end())
+            continue;
+        GameObject* o = span(e, root, s.name, s.x, s.y, s.w, s.h);
+        if (s.head) {
+            if (figure != "head") paintFigure(e, o, art, "head", l);
+            continue;
+        }
+        if (s.tagged) o->setTag(kHeroImageTag);
+        auto* img = o->addComponent<Image>();
+        img->color = s.colour.of(roles);
+        img->shape = s.shape;
+        img->radius = s.radius;
+        img->raycast = false;
+        if (s.gradient) img->gradientTo = s.gradient->of(roles);
+        if (s.gradientShade > 0) img->gradientTo = build::shade(img->color, s.gradientShade);
+        if (s.edge) build::edged(img, s.edge->of(roles), s.edgeWidth);
+        o->rect().rotation = s.rotation;
     }
 }
 
 }  // namespace
 
-GameObject* paintHero(Engine& e, GameObject* parent, int n, bool headOnly) {
-    const Look l = lookOf(n);
-    GameObject* root = frame(e, parent, "karakter" + std::to_string(n));
-    if (headOnly) {
-        part(e, root, "Zemin", 0, 0, 1, 1, l.outfit.withAlpha(90), Image::Shape::Circle, 0, false);
-        paintHead(e, root, l, 0.08f, 0.06f, 0.92f, 0.9f);
-        return root;
-    }
-    part(e, root, "Golge", 0.2f, 0.0f, 0.8f, 0.06f, Color(0, 0, 0, 70), Image::Shape::Circle, 0,
-         false);
-    if (l.extra == 2)
-        part(e, root, "Pelerin", 0.18f, 0.08f, 0.82f, 0.6f, l.trim, Image::Shape::Rounded, 20);
-    part(e, root, "Bacak1", 0.34f, 0.03f, 0.48f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded,
-         10);
-    part(e, root, "Bacak2", 0.52f, 0.03f, 0.66f, 0.3f, Color::hex(0x2F2A45), Image::Shape::Rounded,
-         10);
-    part(e, root, "Kol1", 0.16f, 0.26f, 0.3f, 0.55f, l.outfit, Image::Shape::Rounded, 12);
-    part(e, root, "Kol2", 0.7f, 0.26f, 0.84f, 0.55f, l.outfit, Image::Shape::Rounded, 12);
-    part(e, root, "El1", 0.16f, 0.22f, 0.3f, 0.3f, l.skin, Image::Shape::Circle);
-    part(e, root, "El2", 0.7f, 0.22f, 0.84f, 0.3f, l.skin, Image::Shape::Circle);
-    Image* body =
-        part(e, root, "Govde", 0.28f, 0.24f, 0.72f, 0.6f, l.outfit, Image::Shape::Rounded, 22);
-    body->gradientTo =
-        Color(static_cast<uint8_t>(l.outfit.r * 0.7), static_cast<uint8_t>(l.outfit.g * 0.7),
-              static_cast<uint8_t>(l.outfit.b * 0.7));
-    part(e, root, "Kemer", 0.28f, 0.3f, 0.72f, 0.35f, l.trim, Image::Shape::Rect);
-    if (l.extra == 0 || l.extra == 4)
-        part(e, root, "Rozet", 0.44f, 0.42f, 0.56f, 0.52f, l.trim, Image::Shape::Circle);
-    if (l.extra == 4)
-        part(e, root, "Atki", 0.3f, 0.55f, 0.7f, 0.62f, palette::coral, Image::Shape::Rounded, 8);
-    paintHead(e, root, l, 0.22f, 0.56f, 0.78f, 0.98f);
+GameObject* paintHero(Engine& e, GameObject* parent, const ArtContent& art, int n, bool headOnly) {
+    GameObject* root = span(e, parent, "karakter" + std::to_string(n), 0, 0, 1, 1);
+    paintFigure(e, root, art, headOnly ? "heroHead" : "hero", lookOf(n));
     return root;
 }
 
-GameObject* paintHelperHead(Engine& e, GameObject* parent, int head) {
-    // Heads 1-4 are juniors, 5-8 seniors, 9-12 executives; the kind gives the face.
+GameObject* paintHelperHead(Engine& e, GameObject* parent, const ArtContent& art, int head) {
+    // Heads 1-4 are juniors, 5-8 seniors, 9-12 executives; the kind gives the tie.
     const Color tie = head <= 4 ? palette::mint : head <= 8 ? palette::sky : palette::gold;
     Look l;
     l.skin = lookOf(head + 40).skin;
@@ -167,27 +117,28 @@ GameObject* paintHelperHead(Engine& e, GameObject* parent, int head) {
     l.eyes = palette::ink;
     l.hairStyle = head % 3;
     l.extra = (head % 4 == 2) ? 1 : (head % 4 == 1 ? 3 : 0);
-    GameObject* root = frame(e, parent, "yardimci" + std::to_string(head));
-    part(e, root, "Zemin", 0, 0, 1, 1, tie.withAlpha(90), Image::Shape::Circle, 0, false);
-    part(e, root, "Ceket", 0.18f, 0.0f, 0.82f, 0.3f, l.outfit, Image::Shape::Rounded, 20, false);
-    part(e, root, "Kravat", 0.45f, 0.02f, 0.55f, 0.28f, tie, Image::Shape::Rect, 0, false);
-    paintHead(e, root, l, 0.18f, 0.22f, 0.82f, 0.95f);
+    GameObject* root = span(e, parent, "yardimci" + std::to_string(head), 0, 0, 1, 1);
+    paintFigure(e, root, art, "helper", l);
     return root;
 }
 
-void registerHeroPictures(Engine& e) {
+void registerHeroPictures(Engine& e, const ArtContent& art) {
+    const ArtContent* a = &art;
     std::vector<int> numbers;
     for (int n = 1; n <= kHeroCount; ++n) numbers.push_back(n);
     for (int n = kEpicBase + 1; n <= kEpicBase + 6; ++n) numbers.push_back(n);
     for (int n : numbers) {
-        e.registerResource("Herolar/karakter" + std::to_string(n),
-                           [n](Engine& en, GameObject* p) { return paintHero(en, p, n, false); });
-        e.registerResource("heads/hero/karakter" + std::to_string(n),
-                           [n](Engine& en, GameObject* p) { return paintHero(en, p, n, true); });
+        e.registerResource(
+            "Herolar/karakter" + std::to_string(n),
+            [a, n](Engine& en, GameObject* p) { return paintHero(en, p, *a, n, false); });
+        e.registerResource(
+            "heads/hero/karakter" + std::to_string(n),
+            [a, n](Engine& en, GameObject* p) { return paintHero(en, p, *a, n, true); });
     }
     for (int k : {1, 2, 4, 5, 6, 8, 9, 10, 12})
-        e.registerResource("heads/yardimci/" + std::to_string(k),
-                           [k](Engine& en, GameObject* p) { return paintHelperHead(en, p, k); });
+        e.registerResource(
+            "heads/yardimci/" + std::to_string(k),
+            [a, k](Engine& en, GameObject* p) { return paintHelperHead(en, p, *a, k); });
 }
 
 }  // namespace qm

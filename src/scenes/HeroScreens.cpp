@@ -531,8 +531,8 @@ GameObject* restItem(Engine& e, GameObject* parent) {
 
 }  // namespace
 
-void registerHeroResources(Engine& e, const GameContent&) {
-    registerHeroPictures(e);
+void registerHeroResources(Engine& e, const GameContent& content) {
+    registerHeroPictures(e, content.art);
     e.registerResource("ofis/HeroUi", heroChooserCard);
     e.registerResource("ofis/HeroUiYok", noHeroCard);
     e.registerResource("ofis/YardimciUi", helperCard);

@@ -64,158 +64,10 @@ Text* label(Engine& e, GameObject* parent, const std::string& name, const Captio
     return build::label(e, parent, name, s, at, TextStyle{size, c, align});
 }
 
-// A test tube in a rack: glass, liquid and a cork.
-void tube(Engine& e, GameObject* o, Color liquid) {
-    deco(e, o, "Glass", 0.5f, 0.5f, 0, 0, 40, 110, Color::hex(0xDDEEFF, 120), Image::Shape::Rounded,
-         20)
-        ->border = Color::hex(0xFFFFFF, 200);
-    deco(e, o, "Liquid", 0.5f, 0.5f, 0, -22, 32, 58, liquid, Image::Shape::Rounded, 16);
-    deco(e, o, "Cork", 0.5f, 0.5f, 0, 58, 36, 16, Color::hex(0x9B6B43), Image::Shape::Rect);
-}
-
-void frame(Engine& e, GameObject* o, Color a, Color b) {
-    auto* f =
-        deco(e, o, "Frame", 0.5f, 0.5f, 0, 0, 150, 120, Color::hex(0x8A5A2B), Image::Shape::Rect);
-    f->border = Color::hex(0x5A3A1B);
-    f->borderWidth = 6;
-    auto* art = deco(e, o, "Art", 0.5f, 0.5f, 0, 0, 122, 92, a, Image::Shape::Rect);
-    art->gradientTo = b;
-}
-
-// Draws lab decoration n (1 to 19) inside o, centred, about 120 units across.
-void drawDecoration(Engine& e, GameObject* o, int n) {
-    switch (n) {
-        case 1:  // mouse under a bell jar
-            deco(e, o, "Base", 0.5f, 0.5f, 0, -50, 110, 18, Color::hex(0x6B4B2B),
-                 Image::Shape::Rect);
-            deco(e, o, "Jar", 0.5f, 0.5f, 0, 0, 96, 100, Color::hex(0xCFE8FF, 90),
-                 Image::Shape::Rounded, 44)
-                ->border = Color::hex(0xFFFFFF, 220);
-            deco(e, o, "Mouse", 0.5f, 0.5f, 0, -28, 46, 28, Color::hex(0xC8C8D0),
-                 Image::Shape::Circle);
-            deco(e, o, "Ear", 0.5f, 0.5f, 14, -14, 16, 16, Color::hex(0xFFB3C0),
-                 Image::Shape::Circle);
-            break;
-        case 2:
-            tube(e, o, palette::mint);
-            break;
-        case 3:  // papers
-            for (int i = 0; i < 3; ++i) {
-                auto* p = deco(e, o, "Paper" + std::to_string(i), 0.5f, 0.5f, -14.0f + i * 14,
-                               -6.0f + i * 6, 80, 100, Color::hex(0xFAF6EA), Image::Shape::Rect);
-                p->border = Color::hex(0xB8B0A0);
-                p->borderWidth = 2;
-            }
-            for (int i = 0; i < 4; ++i)
-                deco(e, o, "Line" + std::to_string(i), 0.5f, 0.5f, 14, 28.0f - i * 16, 56, 5,
-                     Color::hex(0x7A8AA0), Image::Shape::Rect);
-            break;
-        case 4:  // hourglass
-            deco(e, o, "Top", 0.5f, 0.5f, 0, 54, 80, 12, Color::hex(0x8A5A2B), Image::Shape::Rect);
-            deco(e, o, "Bottom", 0.5f, 0.5f, 0, -54, 80, 12, Color::hex(0x8A5A2B),
-                 Image::Shape::Rect);
-            deco(e, o, "Upper", 0.5f, 0.5f, 0, 24, 60, 50, Color::hex(0xDDEEFF, 140),
-                 Image::Shape::Circle);
-            deco(e, o, "Lower", 0.5f, 0.5f, 0, -24, 60, 50, Color::hex(0xDDEEFF, 140),
-                 Image::Shape::Circle);
-            deco(e, o, "Sand", 0.5f, 0.5f, 0, -32, 44, 24, palette::gold, Image::Shape::Circle);
-            break;
-        case 5:
-            tube(e, o, palette::sky);
-            break;
-        case 6: {  // microscope
-            deco(e, o, "Foot", 0.5f, 0.5f, 0, -52, 90, 16, Color::hex(0x44495A),
-                 Image::Shape::Rect);
-            deco(e, o, "Arm", 0.5f, 0.5f, 18, -6, 16, 90, Color::hex(0x5B6275), Image::Shape::Rect);
-            auto* t = deco(e, o, "Tube", 0.5f, 0.5f, -6, 22, 26, 80, Color::hex(0xE0E4EE),
-                           Image::Shape::Rounded, 8);
-            t->gameObject().rect().rotation = 25;
-            deco(e, o, "Stage", 0.5f, 0.5f, -10, -22, 60, 10, Color::hex(0x2C3040),
-                 Image::Shape::Rect);
-            break;
-        }
-        case 7:  // medicine cabinet
-            deco(e, o, "Box", 0.5f, 0.5f, 0, 0, 100, 110, Color::hex(0xF4F4F8),
-                 Image::Shape::Rounded, 10)
-                ->border = Color::hex(0xB0B0C0);
-            deco(e, o, "CrossH", 0.5f, 0.5f, 0, 10, 56, 18, palette::coral, Image::Shape::Rect);
-            deco(e, o, "CrossV", 0.5f, 0.5f, 0, 10, 18, 56, palette::coral, Image::Shape::Rect);
-            break;
-        case 8:
-            tube(e, o, Color::hex(0xB07CFF));
-            break;
-        case 9:  // computer
-            deco(e, o, "Screen", 0.5f, 0.5f, 0, 12, 120, 80, Color::hex(0x2A2F45),
-                 Image::Shape::Rounded, 8)
-                ->border = Color::hex(0x9AA4C0);
-            deco(e, o, "Code", 0.5f, 0.5f, 0, 12, 100, 60, Color::hex(0x2FA36B), Image::Shape::Rect)
-                ->gradientTo = Color::hex(0x0B3B2A);
-            deco(e, o, "Stand", 0.5f, 0.5f, 0, -40, 24, 22, Color::hex(0x9AA4C0),
-                 Image::Shape::Rect);
-            deco(e, o, "Keys", 0.5f, 0.5f, 0, -54, 110, 12, Color::hex(0xC8CEDD),
-                 Image::Shape::Rounded, 4);
-            break;
-        case 10:  // element globe
-            deco(e, o, "Stand", 0.5f, 0.5f, 0, -52, 60, 14, Color::hex(0x8A5A2B),
-                 Image::Shape::Rect);
-            deco(e, o, "Globe", 0.5f, 0.5f, 0, 6, 100, 100, palette::sky, Image::Shape::Circle)
-                ->gradientTo = Color::hex(0x1E5AA8);
-            for (int i = 0; i < 4; ++i)
-                deco(e, o, "Cell" + std::to_string(i), 0.5f, 0.5f, -24.0f + (i % 2) * 48,
-                     -14.0f + static_cast<float>(i / 2) * 40, 26, 26,
-                     i % 2 ? palette::gold : palette::coral, Image::Shape::Rect);
-            break;
-        case 11:  // wall clock
-            deco(e, o, "Face", 0.5f, 0.5f, 0, 0, 90, 90, palette::cream, Image::Shape::Circle)
-                ->border = Color::hex(0x5A3A1B);
-            deco(e, o, "Hour", 0.5f, 0.5f, 0, 12, 8, 28, palette::ink, Image::Shape::Rect);
-            deco(e, o, "Minute", 0.5f, 0.5f, 14, 0, 32, 6, palette::ink, Image::Shape::Rect);
-            break;
-        case 12:  // fire tube
-            tube(e, o, Color::hex(0xFF8A3D));
-            deco(e, o, "Flame", 0.5f, 0.5f, 0, 82, 30, 36, Color::hex(0xFFC93D),
-                 Image::Shape::Circle)
-                ->gradientTo = Color::hex(0xFF4A1D);
-            break;
-        case 13:
-            tube(e, o, palette::gold);
-            break;
-        case 14:  // machine heart
-            deco(e, o, "LeftLobe", 0.5f, 0.5f, -20, 14, 56, 56, palette::coral,
-                 Image::Shape::Circle);
-            deco(e, o, "RightLobe", 0.5f, 0.5f, 20, 14, 56, 56, palette::coral,
-                 Image::Shape::Circle);
-            deco(e, o, "Point", 0.5f, 0.5f, 0, -12, 62, 62, palette::coral, Image::Shape::Rect)
-                ->gameObject()
-                .rect()
-                .rotation = 45;
-            deco(e, o, "Gear", 0.5f, 0.5f, 0, 6, 30, 30, Color::hex(0xC0C6D6), Image::Shape::Circle)
-                ->border = Color::hex(0x6A7080);
-            break;
-        case 15:  // brain in a jar
-            deco(e, o, "Jar", 0.5f, 0.5f, 0, 0, 100, 116, Color::hex(0xB8F0D8, 110),
-                 Image::Shape::Rounded, 22)
-                ->border = Color::hex(0xFFFFFF, 220);
-            deco(e, o, "Brain", 0.5f, 0.5f, 0, -4, 70, 56, Color::hex(0xFF9FB8),
-                 Image::Shape::Circle)
-                ->gradientTo = Color::hex(0xD86A8A);
-            deco(e, o, "Lid", 0.5f, 0.5f, 0, 58, 88, 14, Color::hex(0x6A7080), Image::Shape::Rect);
-            break;
-        case 16:
-            frame(e, o, Color::hex(0xF2C9A0), Color::hex(0x7A4A2A));
-            break;
-        case 17:
-            frame(e, o, palette::sky, palette::dusk);
-            break;
-        case 18:
-            frame(e, o, Color::hex(0x3A6EA5), Color::hex(0x16324F));
-            break;
-        case 19:
-            frame(e, o, Color::hex(0x8A4FFF), Color::hex(0x0B0A2A));
-            break;
-        default:
-            break;
-    }
+// Lab decoration n (1 to 19) inside o, centred, about 120 units across.
+void drawDecoration(Engine& e, GameObject* o, const ArtContent& art, int n) {
+    if (n >= 1 && static_cast<size_t>(n) <= art.labDecorations.size())
+        drawArt(e, o, art.labDecorations[static_cast<size_t>(n) - 1]);
 }
 
 // Where each decoration stands in the lab (anchor fractions of the lab view).
@@ -455,7 +307,7 @@ void registerLabResources(Engine& e, const GameContent&) {
                        [](Engine& en, GameObject* parent) { return cashRain(en, parent); });
 }
 
-void buildLabView(Engine& e, GameObject* body, const GameContent&) {
+void buildLabView(Engine& e, GameObject* body, const GameContent& content) {
     // Income and the cash save run whatever screen is open (the closed-time stamp lives
     // on its own object from the start scene on, across every scene).
     GameObject* services = e.createObject("LabServices");
@@ -527,7 +379,7 @@ void buildLabView(Engine& e, GameObject* body, const GameContent&) {
         GameObject* o =
             node(e, decorations, kDecoNames[n - 1], p.ax, p.ay, 0, small ? 56.0f : 60.0f, 130, 130);
         if (small) o->rect().localScale = {0.8f, 0.8f};
-        drawDecoration(e, o, n);
+        drawDecoration(e, o, content.art, n);
         o->setActive(false);
         *objs[n - 1] = o;
     }
@@ -779,7 +631,7 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
             deco(e, icon, "Goggle", 0.5f, 0.5f, 0, 20, 50, 50, Color::hex(0xC0C6D6),
                  Image::Shape::Circle);
         } else {
-            drawDecoration(e, icon, no);
+            drawDecoration(e, icon, content.art, no);
         }
         GameObject* mark = node(e, card, "Bought", right.offset(-140, 0).size(260, 150));
         image(mark, palette::night.withAlpha(230), Image::Shape::Rounded, 22)->border =
