@@ -1,22 +1,17 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "rewards/ChestOpening.h"
 
 namespace qm {
 
-class Animator;
-class AudioManager;
-class AudioSource;
-class Button;
-class GameObject;
 class Text;
 
-// The basic chest on the chest screen: armed, opening (3 s), shown, armed again on close.
-class BasicChestOpening : public Component {
+// The basic chest on the chest screen: a green diamond half the time, else cash or crystals.
+class BasicChestOpening : public ChestOpening {
 public:
     QM_COMPONENT(BasicChestOpening)
+    BasicChestOpening() : ChestOpening(1) {}
     int32_t yesiloz = 0;
     double para = 0;
     int32_t cristal = 0;
@@ -27,22 +22,15 @@ public:
     Text* yesilozkac = nullptr;
     Text* parakac = nullptr;
     Text* cristalkac = nullptr;
-    Handle<GameObject> closebutton;
-    Button* _chest = nullptr;
-    Animator* _anim = nullptr;
-    AudioSource* _aciliyorsesi = nullptr;
-    Handle<AudioManager> _sesmanager;
 
-    void start() override;
-    void onDisable() override;
-    void OpenChest();
-    void Kapat();
-    void Tekrala();
     void HesaplaParaText();
-    Routine ChestOdul();
 
-private:
-    bool opening_ = false;  // between the tap and the reward
+protected:
+    void roll() override;
+    int32_t pick() const override { return uclusecim; }
+    double amount() const override;
+    void hideRewards() override;
+    void showReward() override;
 };
 
 }  // namespace qm

@@ -1,22 +1,17 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "rewards/ChestOpening.h"
 
 namespace qm {
 
-class Animator;
-class AudioManager;
-class AudioSource;
-class Button;
-class GameObject;
 class Text;
 
 // The legend chest on the chest screen; four rewards, one in four each.
-class LegendChestOpening : public Component {
+class LegendChestOpening : public ChestOpening {
 public:
     QM_COMPONENT(LegendChestOpening)
+    LegendChestOpening() : ChestOpening(2) {}
     int32_t yesiloz = 0;
     int32_t mavioz = 0;
     int32_t moroz = 0;
@@ -30,21 +25,13 @@ public:
     Text* maviozkac = nullptr;
     Text* cristalkac = nullptr;
     Text* morozkac = nullptr;
-    Handle<GameObject> closebutton;
-    Button* _chest = nullptr;
-    Animator* _anim = nullptr;
-    AudioSource* _aciliyorsesi = nullptr;
-    Handle<AudioManager> _sesmanager;
 
-    void start() override;
-    void onDisable() override;
-    void OpenChest();
-    void Kapat();
-    void Tekrala();
-    Routine ChestOdul();
-
-private:
-    bool opening_ = false;
+protected:
+    void roll() override;
+    int32_t pick() const override { return dortlusecim; }
+    double amount() const override;
+    void hideRewards() override;
+    void showReward() override;
 };
 
 }  // namespace qm

@@ -13,23 +13,17 @@ using namespace build;
 
 namespace {
 
-Image* deco(GameObject* o, Color c, Image::Shape s = Image::Shape::Rounded, float r = 18) {
-    Image* img = image(o, c, s, r);
-    img->raycast = false;
-    return img;
-}
-
 // One reward picture of the popup: a large icon, a "10x" badge where it applies, a caption.
 GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* icon,
                     const char* badge, const Caption& caption, Color accent) {
     GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 90, 760, 520);
-    Image* bg = deco(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
+    Image* bg = drawn(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
     bg->border = accent.withAlpha(220);
     bg->borderWidth = 4;
     buildIcon(e, p, icon, 0, 60, 260, 0.5f, 0.5f);
     if (*badge) {
         GameObject* b = node(e, p, "Badge", 1, 1, -110, -80, 170, 100);
-        Image* bi = deco(b, palette::coral, Image::Shape::Rounded, 50);
+        Image* bi = drawn(b, palette::coral, Image::Shape::Rounded, 50);
         bi->border = palette::cream;
         bi->borderWidth = 3;
         Text* bt = text(fill(e, b, "Text", 6), badge, 56, palette::cream);
@@ -53,7 +47,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     // Child 0: the card with the two buttons. The watch button shows child 0 until pressed,
     // then child 1.
     GameObject* buttons = node(e, popup, "Buttons", 0.5f, 0.5f, 0, -30, 900, 1180);
-    Image* bg = deco(buttons, palette::panel, Image::Shape::Rounded, 44);
+    Image* bg = drawn(buttons, palette::panel, Image::Shape::Rounded, 44);
     bg->gradientTo = palette::night;
     bg->border = palette::gold.withAlpha(220);
     bg->borderWidth = 5;
@@ -83,7 +77,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     picture(e, popup, "OdulOfis10x", "office", "10x", tr("video.officeCash"), Color::hex(0x8FA8FF));
 
     GameObject* head = node(e, popup, "TitleBar", 0.5f, 0.5f, 0, 490, 900, 140);
-    Image* hb = deco(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
+    Image* hb = drawn(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
     hb->gradientTo = Color::hex(0xB8702A);
     Text* tt = text(fill(e, head, "Title", 10), tr("video.title"), 64, palette::cream);
     tt->bold = true;
@@ -109,7 +103,7 @@ GameObject* buildRewardButton(Engine& e, GameObject* hud) {
     o->addComponent<Button>();
     o->hitPadding = {0, 34};
     GameObject* screen = node(e, o, "Screen", left.offset(38, 0).size(56, 50));
-    deco(screen, palette::cream, Image::Shape::Rounded, 10);
+    drawn(screen, palette::cream, Image::Shape::Rounded, 10);
     Text* play = text(fill(e, screen, "Play"), "\u25B6", 36, Color::hex(0x8A2440));
     play->bold = true;
     Text* t = text(node(e, o, "Text", left.offset(150, 0).size(172, 64)), tr("video.free"), 36,
@@ -124,7 +118,7 @@ GameObject* buildRewardButton(Engine& e, GameObject* hud) {
 
 GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) {
     GameObject* o = node(e, hud, "BonusTimer", kRewardSlot);
-    Image* img = deco(o, palette::ink.withAlpha(225), Image::Shape::Rounded, 36);
+    Image* img = drawn(o, palette::ink.withAlpha(225), Image::Shape::Rounded, 36);
     img->border = palette::gold;
     img->borderWidth = 4;
     // Children 0 to 2: the icons of the tap, idle and office bonus.
