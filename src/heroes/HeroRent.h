@@ -12,11 +12,7 @@
 
 namespace qm {
 
-class Animator;
-class Button;
-class GameObject;
 class Image;
-class Text;
 
 class HeroRent : public HeroCard {
 public:

@@ -9,11 +9,6 @@
 
 namespace qm {
 
-class Animator;
-class Button;
-class GameObject;
-class Text;
-
 class HeroRentEpic : public HeroCard {
 public:
     QM_COMPONENT(HeroRentEpic)

@@ -10,11 +10,6 @@
 
 namespace qm {
 
-class Animator;
-class Button;
-class GameObject;
-class Text;
-
 class PremiumHeroRent : public HeroCard {
 public:
     // The rules of one colour: its diamonds and where their spending is counted.
