@@ -32,6 +32,7 @@
 #include "rewards/PowerUpTimers.h"
 #include "state/GameManager.h"
 #include "state/Player.h"
+#include "state/Stored.h"
 #include "ui/GuidePointer.h"
 #include "ui/StartGuide.h"
 
@@ -169,6 +170,14 @@ double shownNumber(const Text* t) {
     return v;
 }
 
+// The lock in sight: an opened lock's object goes away and shows the next one, the locks
+// after it stay hidden.
+KilitliOfis* nextLock(Engine& e) {
+    for (auto* k : components<KilitliOfis>(e))
+        if (!k->satinalinmis && k->gameObject().activeSelf()) return k;
+    return nullptr;
+}
+
 }  // namespace
 
 struct EconomyBot::Candidate {
@@ -247,6 +256,8 @@ bool EconomyBot::openSession(SysTime at, std::string* error) {
     g.contentDir = o_.contentDir;
     g.clock = at;
     g.seed = o_.seed * 1000003u + static_cast<uint64_t>(session_);
+    if (o_.branchSeed != 0 && result_.resetDecisionWall >= 0)
+        g.seed ^= o_.branchSeed * 0x9E3779B97F4A7C15ull;
     g.lang = "en";
     g.net = true;  // reachable: the pearl reset asks for a connection; no server is set
     g.sets = {"quitUploadWaitSeconds=0"};
@@ -323,11 +334,19 @@ void EconomyBot::watchMilestones() {
         }
         last = now;
     };
-    int tapRows = 0, idleRows = 0, locks = 0, epics = 0;
+    int tapRows = 0, idleRows = 0, locks = 0, epics = 0, tiers = 0;
     for (auto* c : components<ClickeritemShop>(e)) tapRows += c->satinalindi ? 1 : 0;
     for (auto* c : components<idleitemShop>(e)) idleRows += c->satinalindi ? 1 : 0;
-    for (auto* k : components<KilitliOfis>(e)) locks += k->satinalinmis ? 1 : 0;
+    // Locks opened: those before the one in sight (all of them once none is left).
+    for (auto* k : components<KilitliOfis>(e)) maxLock_ = std::max(maxLock_, k->KilitNum);
+    if (KilitliOfis* k = nextLock(e))
+        locks = k->KilitNum - 1;
+    else if (GameManager::AcilanToplamOfis > 5)
+        locks = maxLock_;
     for (auto* h : components<HeroRentEpic>(e)) epics += h->yaratildimi ? 1 : 0;
+    // Every hundred upgrades an office moves up a tier: a new look and a shorter cycle.
+    for (auto* o : components<OfisKiralaUpgrade>(e))
+        if (o->alinmis) tiers += std::max(0, o->tipnumarasi - 1);
     seen(tapRows, seenTapRows_, "first tap item", "tap row", "row", true);
     seen(idleRows, seenIdleRows_, "first lab item", "lab row", "row", true);
     seen(G::YaratilanToplamKahraman, seenHeroes_, "first hero", "hero", "hero", true);
@@ -335,7 +354,8 @@ void EconomyBot::watchMilestones() {
     seen(locks, seenLocks_, "first lock", "lock", "lock", true);
     seen(epics, seenEpics_, "first epic hero", "epic hero", "epic", true);
     seen(e.save().getInt("KayitliYardimci"), seenHelpers_, "first helper", "helper", "helper",
-         false);
+         true);
+    seen(tiers, seenTiers_, "first office tier", "office tier", "tier", true);
     if (G::_Level > seenLevel_) {
         if (G::_Level / 10 > seenLevel_ / 10)
             note("level", "level " + std::to_string(G::_Level), false);
@@ -364,8 +384,11 @@ double EconomyBot::officeIncome(double* bonus) const {
         const double e = s.getInt("OfisYardimcimEarnings" + n);
         const double parts = G + G * e / 100 + G / 100 * p;
         if (!(parts > 0)) continue;
-        const double scale = o->CashOfisText / parts / o->FinalKazancTimer;
-        extra += (G - E + G * e / 100) * scale;
+        // A speed helper shortens the cycle to (100 - f) %: that share of the rate is its own.
+        const double f = std::clamp(s.getInt("OfisYardimcimFasterCollect" + n), 0, 99) / 100.0;
+        const double rate = o->CashOfisText / o->FinalKazancTimer;
+        const double scale = rate * (1 - f) / parts;
+        extra += (G - E + G * e / 100) * scale + rate * f;
         base += (E + G / 100 * p) * scale;
     }
     if (bonus) *bonus = extra;
@@ -473,9 +496,10 @@ std::vector<EconomyBot::Candidate> EconomyBot::candidates() {
                     officeRate = o->sonkazandirdigipara / o->FinalKazancTimer;
             const double d = HeroRent::activeEarnings(h->KarakterNo, h->upgradekac + 1) -
                              HeroRent::activeEarnings(h->KarakterNo, h->upgradekac);
+            // Counted like the office's own upgrades: with what it earns while away.
             if (officeRate > 0)
-                out.push_back(
-                    {"hero upgrade", upg, "RentHero", h->upgradeCashKac, officeRate * d / 100, 0});
+                out.push_back({"hero upgrade", upg, "RentHero", h->upgradeCashKac,
+                               officeRate * d / 100 * officeWeight, 0});
         }
     }
     return out;
@@ -618,6 +642,8 @@ void EconomyBot::collectRewards() {
     // Chests on the lab's left edge.
     for (int i = 0; i < 10; ++i) {
         bool opened = false;
+        const int g0 = Player::yesilOz, b0 = Player::maviOz, p0 = Player::morOz;
+        const int c0 = GameManager::_Crystal;
         if (pressAction("LeftAreaStas.OpenBasic")) {
             run(0.3);
             pressNew("BasicChestOpening.OpenChest");
@@ -632,7 +658,17 @@ void EconomyBot::collectRewards() {
         GameObject* close = e.findPath("ChestUi/Close", true);
         if (close && close->activeInHierarchy()) press(close);
         run(0.3);
-        note("chest", "", false);
+        // What it gave, as the chest showed it.
+        std::string got;
+        auto add = [&](const char* what, int d) {
+            if (d > 0)
+                got += (got.empty() ? "" : " ") + std::string(what) + " +" + std::to_string(d);
+        };
+        add("green", Player::yesilOz - g0);
+        add("blue", Player::maviOz - b0);
+        add("purple", Player::morOz - p0);
+        add("crystals", GameManager::_Crystal - c0);
+        note("chest", got.empty() ? "cash" : got, false);
     }
     // Missions.
     openScreen("Gorevler");
@@ -661,16 +697,15 @@ void EconomyBot::useBoosts() {
     // what is left buys doublers.
     bool legend = wall() >= 86400 && Player::maviOz < bluesWanted();
     bool basic = false;
-    for (auto* k : components<KilitliOfis>(e)) {
-        if (k->satinalinmis) continue;
+    // Only the next closed lock is in sight; a blue one also keeps the reset's diamond.
+    if (KilitliOfis* k = nextLock(e)) {
         const int have = k->yesilgem  ? Player::yesilOz
-                         : k->mavigem ? Player::maviOz
+                         : k->mavigem ? Player::maviOz - 1
                                       : Player::morOz;
-        if (have < k->Fiyat) {
-            (k->yesilgem ? basic : legend) = true;
-            break;
-        }
+        if (have < k->Fiyat) (k->yesilgem ? basic : legend) = true;
     }
+    // The next lock's green comes before the reset's blue: a lock shows three offices.
+    if (basic) legend = false;
     if (legend || basic) {
         auto shops = components<ChestShop>(e);
         if (shops.empty()) return;
@@ -708,21 +743,13 @@ void EconomyBot::useBoosts() {
 // Diamonds open locks first (a lock shows three offices); a blue one stays for the reset.
 void EconomyBot::spendDiamonds() {
     Engine& e = host_->engine();
-    bool any = false;
-    for (auto* k : components<KilitliOfis>(e))
-        if (!k->satinalinmis && k->openButton) {
-            int have = k->yesilgem ? Player::yesilOz : k->mavigem ? Player::maviOz : Player::morOz;
-            if (k->mavigem) --have;
-            if (have >= k->Fiyat) any = true;
-        }
-    if (!any) return;
+    KilitliOfis* k = nextLock(e);
+    if (!k || !k->openButton) return;
+    int have = k->yesilgem ? Player::yesilOz : k->mavigem ? Player::maviOz : Player::morOz;
+    if (k->mavigem) --have;
+    if (have < k->Fiyat) return;
     openScreen("Officess");
-    for (auto* k : components<KilitliOfis>(e))
-        if (!k->satinalinmis && k->openButton && usable(&k->openButton->gameObject())) {
-            int have = k->yesilgem ? Player::yesilOz : k->mavigem ? Player::maviOz : Player::morOz;
-            if (k->mavigem) --have;
-            if (have >= k->Fiyat) press(&k->openButton->gameObject());
-        }
+    if (usable(&k->openButton->gameObject())) press(&k->openButton->gameObject());
     run(1);
 }
 
@@ -744,6 +771,10 @@ void EconomyBot::maybeReset() {
     if (gain < std::max<int64_t>(cheapest, 1) || gain + GameManager::_Pearl < cheapest) {
         backToLab();
         return;
+    }
+    if (result_.resetDecisionWall < 0) {
+        result_.resetDecisionWall = wall();
+        note("reset decided", std::to_string(gain) + " pearls", false);
     }
     // Without resets the player still looks at the screen, so both runs stay alike until here.
     if (!o_.pearlReset || !pressAction("PearlShopUi.ResetArea")) {
@@ -792,12 +823,88 @@ void EconomyBot::spendPearls() {
 // closed blue lock.
 int EconomyBot::bluesWanted() {
     int want = 1;
-    for (auto* k : components<KilitliOfis>(host_->engine()))
-        if (!k->satinalinmis && k->mavigem) {
-            want += k->Fiyat;
-            break;
-        }
+    if (KilitliOfis* k = nextLock(host_->engine()))
+        if (k->mavigem) want += k->Fiyat;
     return want;
+}
+
+// Diamonds of a colour kept back: the price of the next closed lock if it asks for that colour,
+// and one blue for the pearl reset.
+int EconomyBot::reservedDiamonds(bool green, bool blue) {
+    int keep = blue ? 1 : 0;
+    if (KilitliOfis* k = nextLock(host_->engine()))
+        if (k->yesilgem == green && k->mavigem == blue) keep += k->Fiyat;
+    return keep;
+}
+
+// Epic heroes with the diamonds no lock in sight is waiting for, when the epic would not be
+// the weakest hero at work: its percentage after the purchase and the upgrades the rest of
+// those diamonds buy, against the weakest placed hero and the next cash hero on offer. It
+// needs a free office to work in and the lab free to create it. Diamonds beyond a created
+// epic's colour reserve upgrade it, half the surplus at a time.
+void EconomyBot::buyEpics() {
+    using G = GameManager;
+    Engine& e = host_->engine();
+    auto epics = components<HeroRentEpic>(e);
+    if (epics.empty()) return;
+    SaveStore& s = e.save();
+    auto balance = [](const HeroRentEpic* h) {
+        return h->Yesiloz ? Player::yesilOz : h->Mavioz ? Player::maviOz : Player::morOz;
+    };
+    auto surplus = [&](const HeroRentEpic* h) {
+        return balance(h) - reservedDiamonds(h->Yesiloz, h->Mavioz);
+    };
+    bool freeOffice = false;
+    double weakest = 1e300;
+    for (auto* o : components<OfisKiralaUpgrade>(e)) {
+        if (!o->alinmis) continue;
+        if (o->Herosu == 0) {
+            freeOffice = true;
+        } else {
+            weakest =
+                std::min(weakest, loadDouble(s, "AktifKazanciHeroNum" + std::to_string(o->Herosu)));
+        }
+    }
+    for (auto* h : components<HeroRent>(e))
+        if (!h->alinmis && !h->yaratildimi && h->KarakterNo > 0)
+            weakest = std::min(weakest, HeroRent::activeEarnings(h->KarakterNo, 0));
+    HeroRentEpic* buy = nullptr;
+    std::vector<HeroRentEpic*> upgrade;
+    for (auto* h : epics) {
+        const std::string n = std::to_string(h->KarakterNo);
+        const bool created = s.getInt("KarakterYaratilmis" + n) == 1;
+        const int spare = surplus(h);
+        if (created) {
+            if (spare >= 2) upgrade.push_back(h);
+            continue;
+        }
+        if (buy || !freeOffice || G::KahramanYaratiliyor || G::SatinAlinanKarakterNo != 0 ||
+            s.getInt("SatinAlinmisKarakter" + n) != 0 || spare < h->fiyat)
+            continue;
+        const double pct = h->BaslangicKazanci * (1 + std::min(10, (spare - h->fiyat) / 2));
+        if (pct >= weakest || weakest >= 1e300) buy = h;
+    }
+    if (!buy && upgrade.empty()) return;
+    openScreen("RentHero");
+    pressNew("RentHeroTabs.EpicOpen");
+    run(0.5);
+    if (buy && buy->satinAlbtn && usable(&buy->satinAlbtn->gameObject()) &&
+        press(&buy->satinAlbtn->gameObject())) {
+        run(0.3);
+        if (G::SatinAlinanKarakterNo == buy->KarakterNo) {
+            note("epic hero bought", "hero " + std::to_string(buy->KarakterNo), false);
+            const int spare = surplus(buy);
+            if (spare >= 2) upgrade.push_back(buy);
+        }
+    }
+    for (auto* h : upgrade) {
+        const int spend = surplus(h) / 2;
+        for (int i = 0; i < spend && h->upgradebtn && usable(&h->upgradebtn->gameObject()); ++i)
+            press(&h->upgradebtn->gameObject());
+    }
+    run(0.3);
+    pressNew("RentHeroTabs.LegendOpen");
+    run(0.3);
 }
 
 bool EconomyBot::followGuide() {
@@ -926,7 +1033,9 @@ void EconomyBot::round() {
     }
     if (!guided) {
         officeRound();
-        for (int i = 0; i < 12 && buyBest(); ++i) {
+        for (int i = 0; i < 12; ++i) {
+            buyEpics();
+            if (!buyBest()) break;
         }
         backToLab();
     }
@@ -977,6 +1086,10 @@ bool EconomyBot::run(std::string* error) {
             SysTime at =
                 start_ + std::chrono::duration_cast<SysTime::duration>(
                              std::chrono::duration<double>(day_ * 86400.0 + offsets[k] * 3600));
+            if (o_.branchDays > 0 && result_.resetDecisionWall >= 0 &&
+                std::chrono::duration<double>(at - start_).count() >
+                    result_.resetDecisionWall + o_.branchDays * 86400)
+                break;
             if (!openSession(at, error)) return false;
             watchMilestones();
             nextRoundAt_ = active_;

@@ -25,6 +25,12 @@ struct BotOptions {
     std::filesystem::path dataDir;     // a fresh folder for the bot's save
     std::filesystem::path contentDir;  // empty: the built-in content
     bool pearlReset = true;  // off: the same player who never resets, to measure its worth
+    // Branches after the first reset: from the moment the bot decides on it (done, or only
+    // seen with pearlReset off), the later sessions' random seeds mix in branchSeed, and the
+    // run ends branchDays later. Runs with the same seed are identical up to that moment, so
+    // several branch seeds give the spread of the days after it, with and without the reset.
+    uint64_t branchSeed = 0;
+    double branchDays = 0;  // 0: play every day
     bool verbose = false;
 };
 
@@ -68,8 +74,9 @@ struct BotStall {
 struct BotResult {
     std::vector<BotSample> samples;
     std::vector<BotEvent> events;
-    std::vector<BotStall> stalls;  // longer than five minutes of active play
-    double guideDoneActive = -1;   // active seconds to the end of the guided first play
+    std::vector<BotStall> stalls;   // longer than five minutes of active play
+    double guideDoneActive = -1;    // active seconds to the end of the guided first play
+    double resetDecisionWall = -1;  // when the first pearl reset was decided (done or not)
     double realSeconds = 0;
     long frames = 0;
 };
@@ -105,6 +112,8 @@ private:
     void spendDiamonds();
     void maybeReset();
     void spendPearls();
+    void buyEpics();
+    int reservedDiamonds(bool green, bool blue);
     int bluesWanted();
     std::vector<Candidate> candidates();
     bool buyBest();
@@ -130,7 +139,8 @@ private:
     double idleSince_ = -1;  // active time since nothing was affordable or waiting
     // What was last seen, for the milestone log.
     int seenOffices_ = 0, seenHeroes_ = 0, seenLocks_ = 0, seenTapRows_ = 0, seenIdleRows_ = 0;
-    int seenHelpers_ = 0, seenEpics_ = 0, seenLevel_ = 0;
+    int seenHelpers_ = 0, seenEpics_ = 0, seenLevel_ = 0, seenTiers_ = 0;
+    int maxLock_ = 0;
     double lastUpgradeGain_[32] = {};  // per office: gain per cash of its last upgrade
     double nextRoundAt_ = 0;
     double nextRewardsAt_ = 0;

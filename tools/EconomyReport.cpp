@@ -74,6 +74,7 @@ EconomySummary summarize(const BotResult& r) {
         s.day1TapLabShare = (tap + lab) / all;
         s.day1HeroShare = bonus / all;
     }
+    if (office + bonus > 0) s.day1HeroOfficePart = bonus / (office + bonus);
     for (const BotStall& st : r.stalls)
         s.longestStall = std::max(s.longestStall, st.activeEnd - st.activeStart);
     if (const BotEvent* e = first(r, "first pearl reset")) s.firstResetWall = e->wall;
@@ -96,6 +97,10 @@ std::vector<std::string> checkPace(const EconomySummary& s) {
         miss.push_back("a stall of " + activeText(s.longestStall) + " of active play");
     if (s.longestGapActive > kNewThingEvery)
         miss.push_back("nothing new for " + activeText(s.longestGapActive) + " of active play");
+    if (s.day1HeroOfficePart < kHeroOfficePartDay1)
+        miss.push_back("placed heroes and helpers add " +
+                       fmt("%.1f %%", s.day1HeroOfficePart * 100) +
+                       " of the offices' income on the first day");
     if (s.day1TapLabShare < kTapLabShareDay1)
         miss.push_back("taps and lab items earn " + fmt("%.1f %%", s.day1TapLabShare * 100) +
                        " of the first day's income");
@@ -165,6 +170,18 @@ bool writeEconomyReport(const BotResult& r, const BotOptions& o, const std::file
         md << "\nIncome before the first reset: $" << fmt("%.4g", before) << "/s; a day later: $"
            << fmt("%.4g", dayLater) << "/s.\n";
     }
+    if (r.resetDecisionWall >= 0) {
+        // From the moment the first reset was decided (the same in runs with and without
+        // it): the income then and one day later.
+        double then = 0, dayLater = 0;
+        for (const BotSample& s : r.samples) {
+            if (s.wall <= r.resetDecisionWall) then = s.total();
+            if (s.wall <= r.resetDecisionWall + 86400) dayLater = s.total();
+        }
+        md << "\nFirst reset decided " << when(r.resetDecisionWall) << (reset ? "" : " (not done)")
+           << ": income then $" << fmt("%.4g", then) << "/s; one day later $"
+           << fmt("%.4g", dayLater) << "/s.\n";
+    }
     md << "\n## Pace\n\n";
     md << "- longest stretch of the first 8 hours of active play without anything new: "
        << activeText(sum.longestGapActive) << "\n";
@@ -172,6 +189,8 @@ bool writeEconomyReport(const BotResult& r, const BotOptions& o, const std::file
        << fmt("%.1f %%", sum.day1TapLabShare * 100) << "\n";
     md << "- placed heroes and helpers, share of the first day's income: "
        << fmt("%.1f %%", sum.day1HeroShare * 100) << "\n";
+    md << "- placed heroes and helpers, part of the offices' income on the first day: "
+       << fmt("%.1f %%", sum.day1HeroOfficePart * 100) << "\n";
     md << "\n## Stalls (more than 5 minutes of active play with nothing to do)\n\n";
     if (r.stalls.empty()) md << "None.\n";
     for (const BotStall& st : r.stalls)

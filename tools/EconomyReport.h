@@ -16,14 +16,17 @@ constexpr double kFirstHeroTarget = 30 * 60;
 constexpr double kStallLimit = 5 * 60;
 constexpr double kNewThingEvery = 15 * 60;
 constexpr double kTapLabShareDay1 = 0.10;
+// What placed heroes and helpers add to the offices' own income on the first day.
+constexpr double kHeroOfficePartDay1 = 0.15;
 
 // The figures the design targets are checked against.
 struct EconomySummary {
-    double longestGapActive = 0;  // active seconds without anything new
-    double longestStall = 0;      // active seconds
-    double day1TapLabShare = 0;   // 0..1
-    double day1HeroShare = 0;     // 0..1
-    double firstResetWall = -1;   // seconds since the start; -1: none
+    double longestGapActive = 0;    // active seconds without anything new
+    double longestStall = 0;        // active seconds
+    double day1TapLabShare = 0;     // 0..1
+    double day1HeroShare = 0;       // 0..1
+    double day1HeroOfficePart = 0;  // 0..1 of the offices' income
+    double firstResetWall = -1;     // seconds since the start; -1: none
     double firstOfficeActive = -1;
     double firstHeroActive = -1;
     double guideDoneActive = -1;  // -1: no guide in this build

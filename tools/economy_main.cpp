@@ -16,9 +16,13 @@ void usage() {
                  "usage: qm_economy [--seed N] [--days N] [--sessions N] [--minutes M]\n"
                  "                  [--taps-per-second R] [--fps N] [--content DIR]\n"
                  "                  [--out DIR] [--no-charts] [--no-reset] [--check] [--verbose]\n"
+                 "                  [--branch-seed N --branch-days D]\n"
                  "Plays a new game in daily sessions and writes timeline.csv, events.csv,\n"
                  "report.md and the charts into --out (default economy-report). --check: exit 3\n"
-                 "when a pace target is missed (each miss printed).\n");
+                 "when a pace target is missed (each miss printed). --branch-seed: from the\n"
+                 "first pearl reset decision on, later sessions use another random seed, and\n"
+                 "the run stops --branch-days after it (with and without --no-reset: the same\n"
+                 "game up to that moment).\n");
 }
 
 }  // namespace
@@ -57,6 +61,10 @@ int main(int argc, char** argv) {
             charts = false;
         } else if (a == "--no-reset") {
             o.pearlReset = false;
+        } else if (a == "--branch-seed") {
+            o.branchSeed = std::strtoull(value().c_str(), nullptr, 10);
+        } else if (a == "--branch-days") {
+            o.branchDays = std::atof(value().c_str());
         } else if (a == "--check") {
             check = true;
         } else if (a == "--verbose") {
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
     }
     if (o.days < 1 || o.days > 60 || o.sessionsPerDay < 1 || o.sessionsPerDay > 8 ||
         !(o.sessionMinutes > 0 && o.sessionMinutes <= 240) || !(o.tapsPerSecond > 0) ||
-        o.fps < 10 || o.fps > 120) {
+        o.fps < 10 || o.fps > 120 || !(o.branchDays >= 0 && o.branchDays <= 60)) {
         usage();
         return 2;
     }

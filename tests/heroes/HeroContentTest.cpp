@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     Heroes, HeroContentFaults,
     ::testing::Values(
         // The second hero no dearer than the first.
-        BadEdit{"heroes.json", [](std::string& s) { replaceFirst(s, "20000.0", "4000.0"); },
+        BadEdit{"heroes.json", [](std::string& s) { replaceFirst(s, "15000.0", "4000.0"); },
                 "heroes.json: entry 2 (\"Mira Coggle\"): field \"price\""},
         BadEdit{"epic_heroes.json",
                 [](std::string& s) { replaceFirst(s, "\"purple\"", "\"pink\""); },
