@@ -56,7 +56,7 @@ TEST_F(EpicHeroes, GreenEpicIsBoughtCreatedAndUpgradedWithGreenDiamonds) {
         PearlShopUi::reputationEarningPearlYuzde = 7;
     });
     OpenEpicTab();
-    ASSERT_EQ(epic(1)->BaslangicKazanci, 15);
+    ASSERT_EQ(epic(1)->BaslangicKazanci, 100);
     const double cash = G::_Para;
     ASSERT_TRUE(Tap("HeroRentEpic.SatinAlThisYesil"));
     EXPECT_EQ(Player::yesilOz, 100 - epic(1)->fiyat);
@@ -64,7 +64,7 @@ TEST_F(EpicHeroes, GreenEpicIsBoughtCreatedAndUpgradedWithGreenDiamonds) {
     EXPECT_GE(G::_Para, cash) << "no cash is paid";
     EXPECT_EQ(G::SatinAlinanKarakterNo, 1001);
     EXPECT_TRUE(G::KahramanYaratiliyor);
-    EXPECT_DOUBLE_EQ(loadDouble(save(), "AktifKazanciHeroNum1001"), 15);
+    EXPECT_DOUBLE_EQ(loadDouble(save(), "AktifKazanciHeroNum1001"), 100);
     CreateInLab();
     EXPECT_EQ(save().getInt("KarakterYaratilmis1001"), 1);
     OpenEpicTab();
@@ -73,7 +73,7 @@ TEST_F(EpicHeroes, GreenEpicIsBoughtCreatedAndUpgradedWithGreenDiamonds) {
     ASSERT_TRUE(Tap("HeroRentEpic.UpgradeThisYesil"));
     ASSERT_TRUE(Tap("HeroRentEpic.UpgradeThisYesil"));
     EXPECT_EQ(epic(1)->upgradekac, 3);
-    EXPECT_DOUBLE_EQ(loadDouble(save(), "AktifKazanciHeroNum1001"), 45);
+    EXPECT_DOUBLE_EQ(loadDouble(save(), "AktifKazanciHeroNum1001"), 300);
     EXPECT_EQ(gems - Player::yesilOz, 2);
     EXPECT_EQ(G::_Reputation - rep, 2 * 107);
     EXPECT_EQ(loadLong(save(), "reputation"), G::_Reputation);

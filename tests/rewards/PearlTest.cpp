@@ -79,17 +79,18 @@ TEST(Pearls, UpgradesByButtonsFollowThePriceRuleAndSetTheBonus) {
                   "print GameManager._Pearl\nprint key:PEARL\n");
     ASSERT_EQ(r.rc, 0) << r.output;
     ASSERT_GE(r.prints.size(), 2u);
-    EXPECT_EQ(r.prints[0], "101");
-    EXPECT_EQ(r.prints[1], "102");
-    EXPECT_EQ(r.last["key:PLAlidleEarnFiyat"], "102");
-    EXPECT_EQ(r.last["key:idlePearlYuzde"], "20");
-    EXPECT_EQ(r.last["PearlShopUi.idleEarningPearlYuzde"], "20");
-    EXPECT_EQ(r.last["text:PearlShop/Body/PearlCard1/Total"], "Increase idle cash earnings +20%");
+    // The idle card starts at 50 pearls: 50 + (1 x 50) / 90 = 50, then 50 + (2 x 50) / 90 = 51.
+    EXPECT_EQ(r.prints[0], "50");
+    EXPECT_EQ(r.prints[1], "51");
+    EXPECT_EQ(r.last["key:PLAlidleEarnFiyat"], "51");
+    EXPECT_EQ(r.last["key:idlePearlYuzde"], "100");
+    EXPECT_EQ(r.last["PearlShopUi.idleEarningPearlYuzde"], "100");
+    EXPECT_EQ(r.last["text:PearlShop/Body/PearlCard1/Total"], "Increase idle cash earnings +100%");
     EXPECT_EQ(r.last["text:PearlShop/Body/PearlCard1/IconDisc/Count"], "2");
-    EXPECT_EQ(r.last["PearlShopUi.clickEarningPearlYuzde"], "10");
+    EXPECT_EQ(r.last["PearlShopUi.clickEarningPearlYuzde"], "50");
     EXPECT_EQ(r.last["PearlShopUi.powerupPearlYuzde"], "25");
     EXPECT_EQ(r.last["PearlShopUi.reputationEarningPearlYuzde"], "10");
-    EXPECT_EQ(r.last["GameManager._Pearl"], std::to_string(1000 - 100 - 101 - 100 - 80 - 120));
+    EXPECT_EQ(r.last["GameManager._Pearl"], std::to_string(1000 - 50 - 50 - 50 - 80 - 120));
     EXPECT_EQ(r.last["key:PEARL"], r.last["GameManager._Pearl"]);
 }
 
@@ -106,26 +107,27 @@ TEST(Pearls, CardsReadTheirUpgradesBackAfterARestart) {
         "print text:PearlShop/Body/PearlCard2/UpgradeButton\nprint GameManager._Pearl\n",
         1, {}, data);
     ASSERT_EQ(second.rc, 0) << second.output;
-    EXPECT_EQ(second.last["PearlShopUi.idleEarningPearlYuzde"], "10");
-    EXPECT_EQ(second.last["PearlShopUi.clickEarningPearlYuzde"], "10");
+    EXPECT_EQ(second.last["PearlShopUi.idleEarningPearlYuzde"], "50");
+    EXPECT_EQ(second.last["PearlShopUi.clickEarningPearlYuzde"], "50");
     EXPECT_EQ(second.last["text:PearlShop/Body/PearlCard1/Total"],
-              "Increase idle cash earnings +10%");
+              "Increase idle cash earnings +50%");
     EXPECT_EQ(second.last["text:PearlShop/Body/PearlCard2/Total"],
-              "Increase click cash earnings +10%");
-    EXPECT_EQ(second.last["text:PearlShop/Body/PearlCard2/UpgradeButton"], "101");
-    EXPECT_EQ(second.last["GameManager._Pearl"], "800");
+              "Increase click cash earnings +50%");
+    // After one upgrade the tap card's next price is 50 + (1 x 50) / 90 = 50.
+    EXPECT_EQ(second.last["text:PearlShop/Body/PearlCard2/UpgradeButton"], "50");
+    EXPECT_EQ(second.last["GameManager._Pearl"], "900");
     fs::remove_all(data);
 }
 
 TEST(Pearls, TooFewPearlsLeaveTheCardDisabled) {
-    auto r = play(start(0, 99, 0) +
-                  "print interactable:PearlShop/Body/PearlCard1/UpgradeButton\n"
+    auto r = play(start(0, 79, 0) +
                   "print interactable:PearlShop/Body/PearlCard3/UpgradeButton\n"
-                  "tap @PearlShop.Upgrade[1]\nprint GameManager._Pearl\n");
+                  "print interactable:PearlShop/Body/PearlCard1/UpgradeButton\n"
+                  "tap @PearlShop.Upgrade[3]\nprint GameManager._Pearl\n");
     ASSERT_EQ(r.rc, 0) << r.output;
-    EXPECT_EQ(r.last["interactable:PearlShop/Body/PearlCard1/UpgradeButton"], "false");
-    EXPECT_EQ(r.last["interactable:PearlShop/Body/PearlCard3/UpgradeButton"], "true");  // 80
-    EXPECT_EQ(r.last["GameManager._Pearl"], "99");
+    EXPECT_EQ(r.last["interactable:PearlShop/Body/PearlCard3/UpgradeButton"], "false");  // 80
+    EXPECT_EQ(r.last["interactable:PearlShop/Body/PearlCard1/UpgradeButton"], "true");   // 50
+    EXPECT_EQ(r.last["GameManager._Pearl"], "79");
 }
 
 TEST(PearlReset, WithoutNetworkTheNoConnectionPanelShows) {

@@ -69,7 +69,7 @@ TEST_F(RewardContentTest, EachFaultNamesFileEntryAndField) {
         {"power_ups.json", R"("price": 10)", R"("price": 2.5)", "price"},
         {"power_ups.json", R"("Income per second")", R"("Doubles all the income per second")",
          "subtitle"},
-        {"chests.json", R"("price": 30)", R"("cost": 30)", "price"},
+        {"chests.json", R"("price": 31)", R"("cost": 31)", "price"},
         {"skills.json", R"("unlock": "diamond")", R"("unlock": "pearls")", "unlock"},
     };
     for (const Fault& f : faults) {
