@@ -71,12 +71,12 @@ void buildSideScene(Engine& e, const char* canvasName, const Caption& title, con
     Text* t = text(head, title, 76, accent);
     t->bold = true;
     t->outline = palette::ink;
-    buildIcon(e, card, icon, 0, 60, 260, 0.5f, 0.5f);
+    buildIcon(e, card, icon, center.offset(0, 60).size(260));
     GameObject* body = node(e, card, "Text", bottom.offset(0, 120).size(820, 180));
     text(body, line, 44, palette::cream);
 
-    Button* back =
-        button(e, canvas, "BackButton", tr("side.backToLab"), 0.5f, 0, 0, 300, 640, 150, accent);
+    Button* back = button(e, canvas, "BackButton", tr("side.backToLab"),
+                          bottom.offset(0, 300).size(640, 150), accent);
     Image* bi = back->gameObject().getComponent<Image>();
     bi->radius = 75;
     bi->border = palette::cream;
@@ -95,9 +95,9 @@ GameObject* buildWaitScene(Engine& e, const char* canvasName, const Caption& lin
     GameObject* canvas = e.createObject(canvasName);
     canvas->rect().stretch();
     Image* bg = image(canvas, palette::night, Image::Shape::Rect);
-    bg->gradientTo = Color::hex(0x0E0B1E);
-    buildIcon(e, canvas, "flask", 0, 140, 260, 0.5f, 0.5f);
-    GameObject* t = node(e, canvas, "Text", 0.5f, 0.5f, 0, -120, 900, 140);
+    bg->gradientTo = palette::nightDeep;
+    buildIcon(e, canvas, "flask", center.offset(0, 140).size(260));
+    GameObject* t = node(e, canvas, "Text", center.offset(0, -120).size(900, 140));
     Text* tt = text(t, line, 56, palette::cream);
     tt->bold = true;
     return canvas;
@@ -121,7 +121,7 @@ void buildCharacterRentScene(Engine& e) {
 
 void buildMinionShopScene(Engine& e) {
     buildSideScene(e, "MinionShopCanvas", tr("side.minionShop"), tr("side.minionShopLine"),
-                   "minion", Color::hex(0xFFD84A));
+                   "minion", palette::yellow);
 }
 
 }  // namespace qm

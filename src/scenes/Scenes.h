@@ -90,6 +90,11 @@ inline constexpr Color lilac = Color::hex(0xC98BF0);
 inline constexpr Color amber = Color::hex(0xE8A04A);
 inline constexpr Color slate = Color::hex(0x6A6A80);
 inline constexpr Color sliderBack = Color::hex(0x4A3F7A);
+inline constexpr Color nightDeep = Color::hex(0x0E0B1E);
+inline constexpr Color yellow = Color::hex(0xFFD84A);
+inline constexpr Color wood = Color::hex(0x8A5A3C);
+inline constexpr Color indigo = Color::hex(0x4B3F8C);
+inline constexpr Color redDeep = Color::hex(0xA83A3A);
 }  // namespace palette
 
 }  // namespace qm
