@@ -95,6 +95,8 @@ inline constexpr Color yellow = Color::hex(0xFFD84A);
 inline constexpr Color wood = Color::hex(0x8A5A3C);
 inline constexpr Color indigo = Color::hex(0x4B3F8C);
 inline constexpr Color redDeep = Color::hex(0xA83A3A);
+// The quieter text of a hint standing in an empty field.
+inline constexpr Color hintText = Color::hex(0xB8B0D8);
 }  // namespace palette
 
 }  // namespace qm

@@ -20,14 +20,8 @@ constexpr float kRowH = 150;
 constexpr float kTileW = 440;
 constexpr float kRowStep = 180;
 
-Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s, float ax,
-            float ay, float x, float y, float w, float h, float size, Color c = palette::cream,
-            HAlign align = HAlign::Center) {
-    return text(node(e, parent, name, ax, ay, x, y, w, h), s, size, c, align);
-}
-
 GameObject* tile(Engine& e, GameObject* parent, const std::string& name, float x, float y) {
-    GameObject* t = node(e, parent, name, 0.5f, 1, x, y, kTileW, kRowH);
+    GameObject* t = node(e, parent, name, top.offset(x, y).size(kTileW, kRowH));
     Image* img = image(t, palette::dusk, Image::Shape::Rounded, 28);
     img->border = palette::gold.withAlpha(120);
     img->borderWidth = 3;
@@ -39,17 +33,18 @@ GameObject* tile(Engine& e, GameObject* parent, const std::string& name, float x
 Toggle* checkTile(Engine& e, GameObject* parent, const std::string& name, const Caption& caption,
                   float x, float y) {
     GameObject* t = tile(e, parent, name, x, y);
-    GameObject* box = node(e, t, "Toggle", 0, 0.5f, 80, 0, kRowH, kRowH);
+    GameObject* box = node(e, t, "Toggle", left.offset(80, 0).size(kRowH, kRowH));
     auto* toggle = box->addComponent<Toggle>();
-    Text* l = label(e, t, "Label", caption, 0, 0.5f, 160 + (kTileW - 170) / 2, 0, kTileW - 170,
-                    kRowH - 20, 38, palette::cream, HAlign::Left);
+    Text* l = label(e, t, "Label", caption,
+                    left.offset(160 + (kTileW - 170) / 2, 0).size(kTileW - 170, kRowH - 20),
+                    TextStyle{38, palette::cream, HAlign::Left});
     l->bold = true;
     return toggle;
 }
 
 Button* tileButton(Engine& e, GameObject* parent, const std::string& name, const Caption& caption,
                    float x, float y, Color c) {
-    Button* b = button(e, parent, name, caption, 0.5f, 1, x, y, kTileW, kRowH, c);
+    Button* b = button(e, parent, name, caption, top.offset(x, y).size(kTileW, kRowH), c);
     Text* t = b->gameObject().findChild("Text")->getComponent<Text>();
     t->fontSize = 42;
     t->color = palette::ink;
@@ -61,19 +56,20 @@ GameObject* overlay(Engine& e, GameObject* body, const std::string& name, const 
                     const Caption& line) {
     GameObject* o = fill(e, body, name);
     image(o, palette::ink.withAlpha(235), Image::Shape::Rounded, 28);
-    Text* t = label(e, o, "Title", title, 0.5f, 1, 0, -110, 860, 110, 56, palette::gold);
+    Text* t = label(e, o, "Title", title, top.offset(0, -110).size(860, 110),
+                    TextStyle{56, palette::gold});
     t->bold = true;
-    label(e, o, "Text", line, 0.5f, 1, 0, -420, 840, 440, 40);
+    label(e, o, "Text", line, top.offset(0, -420).size(840, 440), TextStyle{40, palette::cream});
     o->setActive(false);
     return o;
 }
 
 // A folder field: the path is long, so it wraps in a tall box.
 InputField* folderField(Engine& e, GameObject* o, float y) {
-    label(e, o, "FolderLabel", tr("savefiles.folder"), 0.5f, 1, 0, y, 840, 70, 40, palette::gold,
-          HAlign::Left)
+    label(e, o, "FolderLabel", tr("savefiles.folder"), top.offset(0, y).size(840, 70),
+          TextStyle{40, palette::gold, HAlign::Left})
         ->bold = true;
-    GameObject* box = node(e, o, "Folder", 0.5f, 1, 0, y - 150, 860, 180);
+    GameObject* box = node(e, o, "Folder", top.offset(0, y - 150).size(860, 180));
     image(box, palette::cream, Image::Shape::Rounded, 24);
     auto* f = box->addComponent<InputField>();
     f->characterLimit = 1024;
@@ -81,7 +77,8 @@ InputField* folderField(Engine& e, GameObject* o, float y) {
 }
 
 Text* statusLine(Engine& e, GameObject* o, float y) {
-    return label(e, o, "Status", "", 0.5f, 1, 0, y, 860, 200, 36);
+    return label(e, o, "Status", "", top.offset(0, y).size(860, 200),
+                 TextStyle{36, palette::cream});
 }
 
 // Export and import boxes over the menu body, and the question before an import.
@@ -101,7 +98,8 @@ void buildSaveFiles(Engine& e, GameObject* body, Button* exportButton, Button* i
     sf->importPanel = overlay(e, body, "ImportPanel", tr("settings.import"), "");
     sf->importPanel->findChild("Text")->setActive(false);
     sf->importFolder = folderField(e, sf->importPanel, -220);
-    sf->candidateText = label(e, sf->importPanel, "Candidate", "", 0.5f, 1, 0, -540, 860, 130, 38);
+    sf->candidateText = label(e, sf->importPanel, "Candidate", "",
+                              top.offset(0, -540).size(860, 130), TextStyle{38, palette::cream});
     Button* next = tileButton(e, sf->importPanel, "NextButton", tr("savefiles.next"), left, -640,
                               palette::sky);
     Button* doImport = tileButton(e, sf->importPanel, "ImportNow", tr("savefiles.import"), right,
@@ -153,24 +151,25 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
     menu->effx = checkTile(e, rows, "EffectsTile", tr("settings.effects"), right, rowY(0));
 
     // Language: each entry in its own language, in the order of the stored choice.
-    label(e, rows, "LanguageLabel", tr("settings.language"), 0.5f, 1, left, rowY(1), kTileW, 120,
-          44, palette::gold, HAlign::Left)
+    label(e, rows, "LanguageLabel", tr("settings.language"),
+          top.offset(left, rowY(1)).size(kTileW, 120), TextStyle{44, palette::gold, HAlign::Left})
         ->bold = true;
-    GameObject* drop = node(e, rows, "Language", 0.5f, 1, right, rowY(1), kTileW, 144);
+    GameObject* drop = node(e, rows, "Language", top.offset(right, rowY(1)).size(kTileW, 144));
     menu->_language = drop->addComponent<Dropdown>();
     // Each language by its own name, the same in every table.
     menu->_language->options = {Caption(tr("lang.name1")).text, Caption(tr("lang.name2")).text,
                                 Caption(tr("lang.name3")).text, Caption(tr("lang.name4")).text};
 
-    label(e, rows, "NameLabel", tr("settings.name"), 0.5f, 1, left, rowY(2), kTileW, 110, 44,
-          palette::gold, HAlign::Left)
+    label(e, rows, "NameLabel", tr("settings.name"), top.offset(left, rowY(2)).size(kTileW, 110),
+          TextStyle{44, palette::gold, HAlign::Left})
         ->bold = true;
-    GameObject* nameBox = node(e, rows, "NameBox", 0.5f, 1, right, rowY(2), kTileW, 110);
+    GameObject* nameBox = node(e, rows, "NameBox", top.offset(right, rowY(2)).size(kTileW, 110));
     image(nameBox, palette::night, Image::Shape::Rounded, 20)->raycast = false;
     // Until a name is stored the box says so, in a quieter colour than a name.
-    Text* hint = label(e, nameBox, "NoName", tr("settings.noname"), 0.5f, 0.5f, 0, 0, kTileW - 40,
-                       90, 40, Color::hex(0xB8B0D8));
-    menu->_isim = label(e, nameBox, "Isim", "", 0.5f, 0.5f, 0, 0, kTileW - 40, 90, 44);
+    Text* hint = label(e, nameBox, "NoName", tr("settings.noname"), center.size(kTileW - 40, 90),
+                       TextStyle{40, palette::hintText});
+    menu->_isim =
+        label(e, nameBox, "Isim", "", center.size(kTileW - 40, 90), TextStyle{44, palette::cream});
     auto* placeholder = nameBox->addComponent<PlaceholderText>();
     placeholder->watched = menu->_isim;
     placeholder->hint = &hint->gameObject();
