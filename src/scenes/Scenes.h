@@ -97,6 +97,10 @@ inline constexpr Color indigo = Color::hex(0x4B3F8C);
 inline constexpr Color redDeep = Color::hex(0xA83A3A);
 // The quieter text of a hint standing in an empty field.
 inline constexpr Color hintText = Color::hex(0xB8B0D8);
+// The autumn theme of the start screen, and the flask's brew.
+inline constexpr Color pumpkin = Color::hex(0xE8742C);
+inline constexpr Color plum = Color::hex(0x2B0F3A);
+inline constexpr Color mintShade = Color::hex(0x2E9C74);
 }  // namespace palette
 
 }  // namespace qm

@@ -44,20 +44,22 @@ void buildTimeSave(Engine& e) {
 GameObject* buildSaveNotice(Engine& e, GameObject* parent, float ax, float ay, float x, float y,
                             float w, float h, bool closable) {
     using namespace build;
-    GameObject* holder = node(e, parent, "SaveNotice", ax, ay, x, y, w, h);
+    GameObject* holder = node(e, parent, "SaveNotice", at(ax, ay).offset(x, y).size(w, h));
     GameObject* box = fill(e, holder, "Box");
     image(box, palette::coral.withAlpha(235), Image::Shape::Rounded, 28)->raycast = false;
     constexpr float kPad = 16, kCloseSize = 150;
     const float textW = closable ? w - kCloseSize - 3 * kPad : w - 2 * kPad;
-    GameObject* textObj = node(e, box, "Text", 0, 0.5f, kPad + textW / 2, 0, textW, h - 2 * kPad);
+    GameObject* textObj =
+        node(e, box, "Text", left.offset(kPad + textW / 2, 0).size(textW, h - 2 * kPad));
     Text* label = text(textObj, "", 36, palette::ink);
     label->bestFit = false;  // never below a readable size: the box is made for the longest text
     auto* notice = holder->addComponent<SaveNotice>();
     notice->_box = box;
     notice->_text = label;
     if (closable) {
-        Button* close = button(e, box, "Close", "X", 1, 0.5f, -kPad - kCloseSize / 2, 0, kCloseSize,
-                               kCloseSize, palette::cream);
+        Button* close =
+            button(e, box, "Close", "X", right.offset(-kPad - kCloseSize / 2, 0).size(kCloseSize),
+                   palette::cream);
         close->gameObject().getComponent<Image>()->shape = Image::Shape::Circle;
         close->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
         close->bind("SaveNotice.Close", [notice] { notice->Close(); });
@@ -81,8 +83,8 @@ void buildStartScene(Engine& e) {
     auto* bg = image(basic, palette::dusk, Image::Shape::Rect);
     bg->gradientTo = palette::night;
     GameObject* halloween = fill(e, canvas, "HallowenTheme");
-    auto* hbg = image(halloween, Color::hex(0xE8742C), Image::Shape::Rect);
-    hbg->gradientTo = Color::hex(0x2B0F3A);
+    auto* hbg = image(halloween, palette::pumpkin, Image::Shape::Rect);
+    hbg->gradientTo = palette::plum;
     halloween->setActive(false);
     auto* theme = canvas->addComponent<ThemeCheck>();
     theme->BasicTheme = basic;
@@ -97,35 +99,36 @@ void buildStartScene(Engine& e) {
     ps->color = palette::gold.withAlpha(120);
 
     // The lab flask that stands for the game.
-    GameObject* logo = node(e, canvas, "Logo", 0.5f, 0.62f, 0, 0, 420, 420);
+    GameObject* logo = node(e, canvas, "Logo", at(0.5f, 0.62f).size(420));
     image(logo, palette::mint.withAlpha(60), Image::Shape::Circle);
     logo->addComponent<Animator>()->setController(
         build::oneState("LogoPulse", AnimEffect::Pulse, 2.4f, 0.04f));
-    GameObject* neck = node(e, logo, "Neck", 0.5f, 0.5f, 0, 120, 90, 150);
+    GameObject* neck = node(e, logo, "Neck", center.offset(0, 120).size(90, 150));
     image(neck, palette::cream, Image::Shape::Rounded, 20);
-    GameObject* bulb = node(e, logo, "Bulb", 0.5f, 0.5f, 0, -40, 280, 280);
+    GameObject* bulb = node(e, logo, "Bulb", center.offset(0, -40).size(280));
     image(bulb, palette::cream, Image::Shape::Circle);
-    GameObject* brew = node(e, bulb, "Brew", 0.5f, 0.5f, 0, -20, 230, 230);
+    GameObject* brew = node(e, bulb, "Brew", center.offset(0, -20).size(230));
     auto* brewImg = image(brew, palette::mint, Image::Shape::Circle);
-    brewImg->gradientTo = Color::hex(0x2E9C74);
+    brewImg->gradientTo = palette::mintShade;
 
-    GameObject* title = node(e, canvas, "Title", 0.5f, 0.4f, 0, 0, 900, 160);
+    GameObject* title = node(e, canvas, "Title", at(0.5f, 0.4f).size(900, 160));
     auto* t = text(title, tr("start.title"), 130, palette::gold);
     t->bold = true;
     t->outline = palette::ink;
-    GameObject* tagline = node(e, canvas, "Tagline", 0.5f, 0.4f, 0, -120, 900, 70);
+    GameObject* tagline = node(e, canvas, "Tagline", at(0.5f, 0.4f).offset(0, -120).size(900, 70));
     text(tagline, build::tr("start.tagline"), 46, palette::cream);
 
-    GameObject* bar = node(e, canvas, "LoadingBar", 0.5f, 0.18f, 0, 0, 700, 40);
+    GameObject* bar = node(e, canvas, "LoadingBar", at(0.5f, 0.18f).size(700, 40));
     auto* slider = bar->addComponent<Slider>();
     slider->fillColor = palette::gold;
     slider->background = palette::ink;
     auto* loading = bar->addComponent<LoadingBarFill>();
     loading->slider = slider;
-    GameObject* loadingText = node(e, canvas, "LoadingText", 0.5f, 0.18f, 0, -60, 700, 60);
+    GameObject* loadingText =
+        node(e, canvas, "LoadingText", at(0.5f, 0.18f).offset(0, -60).size(700, 60));
     text(loadingText, build::tr("common.loading"), 38, palette::cream);
 
-    GameObject* version = node(e, canvas, "Version", 0.5f, 0.0f, 0, 60, 900, 50);
+    GameObject* version = node(e, canvas, "Version", bottom.offset(0, 60).size(900, 50));
     auto* vlabel = text(version, "", 36, palette::cream);
     version->addComponent<LoadingGameVersion>()->_version = vlabel;
 
