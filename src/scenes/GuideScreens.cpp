@@ -44,13 +44,13 @@ Button* buttonBound(GameObject* root, const std::string& action) {
 }
 
 GameObject* dimPiece(Engine& e, GameObject* parent, const char* name) {
-    GameObject* o = node(e, parent, name, 0.5f, 0.5f, 0, 0, 10, 10);
+    GameObject* o = node(e, parent, name, center.size(10));
     image(o, palette::ink.withAlpha(170), Image::Shape::Rect)->raycast = false;
     return o;
 }
 
 GameObject* bar(Engine& e, GameObject* parent, const char* name) {
-    GameObject* o = node(e, parent, name, 0.5f, 0.5f, 0, 0, 10, 10);
+    GameObject* o = node(e, parent, name, center.size(10));
     image(o, palette::gold, Image::Shape::Rounded, 5)->raycast = false;
     return o;
 }
@@ -58,12 +58,12 @@ GameObject* bar(Engine& e, GameObject* parent, const char* name) {
 GameObject* buildHand(Engine& e, GameObject* guide) {
     GameObject* hand = fill(e, guide, "GuideHand");
     auto* h = hand->addComponent<GuideHand>();
-    h->_frame = node(e, hand, "Frame", 0.5f, 0.5f, 0, 0, 10, 10);
+    h->_frame = node(e, hand, "Frame", center.size(10));
     for (const char* n : {"Top", "Bottom", "Left", "Right"}) bar(e, h->_frame, n);
     h->_frame->addComponent<Animator>()->setController(
         oneState("GuideFrame", AnimEffect::Pulse, 0.9f, 0.04f));
 
-    h->_bubble = node(e, hand, "Bubble", 0.5f, 0.5f, 0, 0, 150, 150);
+    h->_bubble = node(e, hand, "Bubble", center.size(150));
     Image* bi = image(h->_bubble, palette::gold, Image::Shape::Rounded, 64);
     bi->border = palette::ink;
     bi->borderWidth = 6;
@@ -76,9 +76,9 @@ GameObject* buildHand(Engine& e, GameObject* guide) {
     h->_bubble->addComponent<Animator>()->setController(
         oneState("GuideBubble", AnimEffect::Pulse, 0.8f, 0.12f));
 
-    h->_tip = node(e, hand, "Tip", 0.5f, 0.5f, 0, 0, 10, 10);
+    h->_tip = node(e, hand, "Tip", center.size(10));
 
-    h->_caption = node(e, hand, "Caption", 0.5f, 0.5f, 0, 0, 960, 210);
+    h->_caption = node(e, hand, "Caption", center.size(960, 210));
     Image* ci = image(h->_caption, palette::cream, Image::Shape::Rounded, 30);
     ci->border = palette::gold;
     ci->borderWidth = 6;
@@ -94,22 +94,22 @@ GameObject* buildFinalPart(Engine& e, GameObject* guide, StartGuide* sg) {
     GameObject* dim = fill(e, guide, "FinalDim");
     image(dim, Color(0, 0, 0, 170), Image::Shape::Rect);
     dim->setActive(false);
-    GameObject* panel = node(e, guide, "FinalPart", 0.5f, 0.5f, 0, 0, 1000, 1060);
+    GameObject* panel = node(e, guide, "FinalPart", center.size(1000, 1060));
     panel->addComponent<ShowsWhileShown>()->target = dim->ref();
     Image* pi = image(panel, palette::panel, Image::Shape::Rounded, 40);
     pi->border = palette::gold;
     pi->borderWidth = 6;
-    Text* title = text(node(e, panel, "Title", 0.5f, 1, 0, -110, 900, 120), tr("guide.final.title"),
-                       72, palette::gold);
+    Text* title = text(node(e, panel, "Title", top.offset(0, -110).size(900, 120)),
+                       tr("guide.final.title"), 72, palette::gold);
     title->bold = true;
     title->bestFit = false;
-    buildIcon(e, panel, "chest", -150, 200, 200, 0.5f, 0.5f);
-    buildIcon(e, panel, "chestLegend", 150, 200, 200, 0.5f, 0.5f);
-    Text* body = text(node(e, panel, "Text", 0.5f, 0.5f, 0, -40, 900, 260), tr("guide.final.text"),
-                      48, palette::cream);
+    buildIcon(e, panel, "chest", center.offset(-150, 200).size(200));
+    buildIcon(e, panel, "chestLegend", center.offset(150, 200).size(200));
+    Text* body = text(node(e, panel, "Text", center.offset(0, -40).size(900, 260)),
+                      tr("guide.final.text"), 48, palette::cream);
     body->bestFit = false;
-    Button* gift = button(e, panel, "GiftButton", tr("guide.final.gift"), 0.5f, 0, 0, 140, 600, 180,
-                          palette::mint);
+    Button* gift = button(e, panel, "GiftButton", tr("guide.final.gift"),
+                          bottom.offset(0, 140).size(600, 180), palette::mint);
     Text* gt = gift->gameObject().findChild("Text")->getComponent<Text>();
     gt->color = palette::ink;
     gt->fontSize = 54;
@@ -201,13 +201,13 @@ void buildShopGuide(Engine& e, GameObject* panel, const char* shop, const char* 
 
 // The nine-page tour.
 void buildTour(Engine& e, GameObject* canvas) {
-    GameObject* root = node(e, canvas, "GuidesPanel", 0.5f, 0.5f, 0, -140, 960, 760);
+    GameObject* root = node(e, canvas, "GuidesPanel", center.offset(0, -140).size(960, 760));
     Image* ri = image(root, palette::panel, Image::Shape::Rounded, 40);
     ri->border = palette::sky;
     ri->borderWidth = 5;
     auto* gs = root->addComponent<GuidesScript>();
-    Text* title =
-        text(node(e, root, "Title", 0.5f, 1, 0, -80, 860, 100), tr("tour.title"), 58, palette::sky);
+    Text* title = text(node(e, root, "Title", top.offset(0, -80).size(860, 100)), tr("tour.title"),
+                       58, palette::sky);
     title->bold = true;
     GameObject* pages = fill(e, root, "Pages");
     Text** texts[9] = {&gs->Education,         &gs->Btc,         &gs->Hire, &gs->Map, &gs->Game,
@@ -217,13 +217,15 @@ void buildTour(Engine& e, GameObject* canvas) {
     for (int n = 1; n <= 9; ++n) {
         GameObject* p = fill(e, pages, "Guide" + std::to_string(n));
         p->addComponent<SelfGuide1_9>();
-        text(node(e, p, "Count", 0.5f, 1, 0, -170, 860, 60), std::to_string(n) + " / 9", 40,
+        text(node(e, p, "Count", top.offset(0, -170).size(860, 60)), std::to_string(n) + " / 9", 40,
              palette::cream.withAlpha(200));
-        Text* t = text(node(e, p, "Text", 0.5f, 0.5f, 0, 20, 860, 280), "", 48, palette::cream);
+        Text* t =
+            text(node(e, p, "Text", center.offset(0, 20).size(860, 280)), "", 48, palette::cream);
         t->bestFit = false;
         *texts[n - 1] = t;
-        Button* b = button(e, p, n < 9 ? "Next" : "Finish", tr(n < 9 ? "tour.next" : "tour.finish"),
-                           0.5f, 0, 0, 110, 400, 150, n < 9 ? palette::sky : palette::mint);
+        Button* b =
+            button(e, p, n < 9 ? "Next" : "Finish", tr(n < 9 ? "tour.next" : "tour.finish"),
+                   bottom.offset(0, 110).size(400, 150), n < 9 ? palette::sky : palette::mint);
         b->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
         if (n < 9) {
             b->bind("GuidesScript.NextButton", [gs] { gs->NextButton(); });
