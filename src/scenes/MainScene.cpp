@@ -42,11 +42,11 @@ Color darker(Color c, float f) {
 
 GameObject* titleBar(Engine& e, GameObject* panel, const Caption& title, Color accent, float width,
                      float radius) {
-    GameObject* head = node(e, panel, "TitleBar", 0.5f, 1, 0, -62, width, 124);
+    GameObject* head = node(e, panel, "TitleBar", top.offset(0, -62).size(width, 124));
     Image* hb = image(head, accent, Image::Shape::Rounded, radius);
     hb->gradientTo = darker(accent, 0.62f);
     hb->raycast = false;
-    GameObject* t = node(e, head, "Title", 0.5f, 0.5f, 0, 0, width - 260, 100);
+    GameObject* t = node(e, head, "Title", center.size(width - 260, 100));
     Text* tt = text(t, title, 60, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
@@ -66,7 +66,7 @@ Button* buildCloseButton(Engine& e, GameObject* parent, const Place& at) {
     b->gameObject().hitPadding = {22, 22};
     Image* img = b->gameObject().getComponent<Image>();
     img->shape = Image::Shape::Circle;
-    img->gradientTo = Color::hex(0xD94A4A);
+    img->gradientTo = palette::red;
     img->border = palette::cream;
     img->borderWidth = 4;
     Text* t = b->gameObject().findChild("Text")->getComponent<Text>();
@@ -80,7 +80,7 @@ PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name
     PanelShell p;
     p.root = e.createObject(name, parent);
     p.root->rect().stretch(0, 0, kBottomBarHeight, kTopBarHeight);
-    Image* bg = image(p.root, Color::hex(0x2A2350), Image::Shape::Rect);
+    Image* bg = image(p.root, palette::panel, Image::Shape::Rect);
     bg->gradientTo = palette::night;
     titleBar(e, p.root, title, accent, 1080, 0);
     // Back to the lab: acts as the bottom bar's first button.
@@ -99,10 +99,10 @@ PanelShell buildFullPanel(Engine& e, GameObject* parent, const std::string& name
 PanelShell buildModalPanel(Engine& e, GameObject* parent, const std::string& name,
                            const Caption& title, Color accent, PanelClose close) {
     PanelShell p;
-    p.root =
-        node(e, parent, name, 0.5f, 0, 0, (kBottomBarHeight + 1920 - kTopBarHeight) / 2, 980, 1380);
+    p.root = node(e, parent, name,
+                  bottom.offset(0, (kBottomBarHeight + 1920 - kTopBarHeight) / 2).size(980, 1380));
     Image* bg = image(p.root, palette::panel, Image::Shape::Rounded, 44);
-    bg->gradientTo = Color::hex(0x1E1840);
+    bg->gradientTo = palette::panelDeep;
     bg->border = accent.withAlpha(220);
     bg->borderWidth = 4;
     titleBar(e, p.root, title, accent, 980, 44);
@@ -139,21 +139,20 @@ const std::vector<BarButton>& barButtons() {
          palette::gold},
         {"TapShopButton", "Tap", "tap", "clickerearners", &BottomButtons::clickerearners,
          palette::coral},
-        {"MarketButton", "Market", "bag", "itemShop", &BottomButtons::itemShop,
-         Color::hex(0xE8A04A)},
+        {"MarketButton", "Market", "bag", "itemShop", &BottomButtons::itemShop, palette::amber},
         {"BoostsButton", "Boosts", "bolt", "pusitems", &BottomButtons::pusitems, palette::gold},
         {"QuestsButton", "Quests", "scroll", "Gorevler", &BottomButtons::Gorevler, palette::cream},
         {"PearlsButton", "Pearls", "pearl", "PearlShop", &BottomButtons::PearlShop,
-         Color::hex(0xF7A8C8)},
+         palette::pearlPale},
         {"BlueprintsButton", "Prints", "blueprint", "BuyBluePrintPage",
          &BottomButtons::BuyBluePrintPage, palette::sky},
         {"SellButton", "Sell", "sell", "SellitemPage", &BottomButtons::SellitemPage, palette::mint},
         {"RanksButton", "Ranks", "ranks", "LeaderBoardPage", &BottomButtons::LeaderBoardPage,
          palette::gold},
         {"ShopButton", "Shop", "gem", "ShopOpen", &BottomButtons::ShopOpen, palette::sky},
-        {"MapButton", "Map", "map", "Map", &BottomButtons::Map, Color::hex(0xFF8C6B)},
+        {"MapButton", "Map", "map", "Map", &BottomButtons::Map, palette::salmon},
         {"MinionsButton", "Minions", "minion", "MinionShop", &BottomButtons::MinionShop,
-         Color::hex(0xFFD84A)},
+         palette::yellow},
         {"MenuButton", "Menu", "menu", "MenuBut", &BottomButtons::MenuBut, palette::cream},
     };
     return all;
@@ -161,7 +160,7 @@ const std::vector<BarButton>& barButtons() {
 
 GameObject* badge(Engine& e, GameObject* button, const char* name) {
     GameObject* b = node(e, button, name, topRight.offset(-20, -20).size(54, 54));
-    Image* img = image(b, Color::hex(0xC62828), Image::Shape::Circle);
+    Image* img = image(b, palette::alert, Image::Shape::Circle);
     img->border = palette::cream;
     img->borderWidth = 3;
     img->raycast = false;
@@ -179,8 +178,8 @@ BottomButtons* buildBottomBar(Engine& e) {
     rt.anchorMax = {1, 0};
     rt.pivot = {0.5f, 0};
     rt.sizeDelta = {0, kBottomBarHeight};
-    Image* bg = image(bar, Color::hex(0x211A40), Image::Shape::Rect);
-    bg->gradientTo = Color::hex(0x120E26);
+    Image* bg = image(bar, palette::bar, Image::Shape::Rect);
+    bg->gradientTo = palette::barDeep;
     auto* bb = bar->addComponent<BottomButtons>();
     auto* badges = bar->addComponent<ButonsHaberciUnlem>();
 
@@ -188,7 +187,8 @@ BottomButtons* buildBottomBar(Engine& e) {
     // destinations scroll sideways, the most used first, each a finger-sized tile.
     const float labW = 190, tileW = 212, tileH = 200;
     GameObject* view =
-        node(e, bar, "Scroll", 0, 0.5f, labW + (1080 - labW) / 2, 0, 1080 - labW, kBottomBarHeight);
+        node(e, bar, "Scroll",
+             left.offset(labW + (1080 - labW) / 2, 0).size(1080 - labW, kBottomBarHeight));
     image(view, Color(0, 0, 0, 0), Image::Shape::Rect);
     auto* scroll = view->addComponent<ScrollView>();
     scroll->horizontal = true;
@@ -202,15 +202,16 @@ BottomButtons* buildBottomBar(Engine& e) {
     for (size_t i = 0; i < all.size(); ++i) {
         const BarButton& d = all[i];
         GameObject* o =
-            i == 0 ? node(e, bar, d.name, 0, 0.5f, labW / 2 + 4, 0, labW - 16, tileH)
-                   : node(e, row, d.name, 0, 0.5f, tileW * (static_cast<float>(i) - 0.5f) + 5, 0,
-                          tileW - 12, tileH);
-        Image* img = image(o, Color::hex(0x3B2B63), Image::Shape::Rounded, 26);
-        img->gradientTo = Color::hex(0x2A2350);
+            i == 0 ? node(e, bar, d.name, left.offset(labW / 2 + 4, 0).size(labW - 16, tileH))
+                   : node(e, row, d.name,
+                          left.offset(tileW * (static_cast<float>(i) - 0.5f) + 5, 0)
+                              .size(tileW - 12, tileH));
+        Image* img = image(o, palette::dusk, Image::Shape::Rounded, 26);
+        img->gradientTo = palette::panel;
         img->border = d.color.withAlpha(200);
         img->borderWidth = 3;
         auto* b = o->addComponent<Button>();
-        buildIcon(e, o, d.icon, 0, 28, 80, 0.5f, 0.5f);
+        buildIcon(e, o, d.icon, center.offset(0, 28).size(80));
         GameObject* label = node(e, o, "Text", bottom.offset(0, 34).size(tileW - 20, 52));
         text(label, tr(std::string("bar.") + d.name), 36, palette::cream);
         auto handler = d.handler;
@@ -221,13 +222,13 @@ BottomButtons* buildBottomBar(Engine& e) {
     }
     bar->findChild("LabButton")->setAsFirstSibling();
     // A thin line between the fixed lab tile and the scrolling ones.
-    GameObject* sep = node(e, bar, "Separator", 0, 0.5f, labW, 0, 3, tileH);
+    GameObject* sep = node(e, bar, "Separator", left.offset(labW, 0).size(3, tileH));
     image(sep, palette::gold.withAlpha(90), Image::Shape::Rect)->raycast = false;
     return bb;
 }
 
 void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
-    GameObject* tabs = node(e, body, "MarketSelections", 0.5f, 1, 0, -85, 1040, 150);
+    GameObject* tabs = node(e, body, "MarketSelections", top.offset(0, -85).size(1040, 150));
     auto* ms = tabs->addComponent<MarketSelections>();
     const char* names[4] = {"market.skills", "market.training", "market.rewards", "market.shops"};
     auto tabStates = std::make_shared<AnimatorController>();
@@ -237,17 +238,17 @@ void buildMarket(Engine& e, GameObject* body, GameObject* (&pages)[4]) {
     tabStates->states.push_back({"idle", 1, true, AnimEffect::None, 0, ""});
     for (int i = 0; i < 4; ++i) {
         float x = -390 + 260 * static_cast<float>(i);
-        GameObject* tab =
-            node(e, tabs, std::string("Tab") + std::to_string(i + 1), 0.5f, 0.5f, x, 0, 240, 146);
-        Image* img = image(tab, Color::hex(0x3B2B63), Image::Shape::Rounded, 45);
+        GameObject* tab = node(e, tabs, std::string("Tab") + std::to_string(i + 1),
+                               center.offset(x, 0).size(240, 146));
+        Image* img = image(tab, palette::dusk, Image::Shape::Rounded, 45);
         img->border = palette::gold.withAlpha(160);
         img->borderWidth = 3;
         tab->addComponent<Button>();
         tab->addComponent<Animator>()->setController(tabStates);
         auto* item = tab->addComponent<ShopTopMenuitem>();
         GameObject* sel = fill(e, tab, "Selected", 0);
-        Image* si = image(sel, Color::hex(0xA85E1C), Image::Shape::Rounded, 45);
-        si->gradientTo = Color::hex(0x7A3F0E);
+        Image* si = image(sel, palette::tab, Image::Shape::Rounded, 45);
+        si->gradientTo = palette::tabDeep;
         si->raycast = false;
         sel->setActive(i == 0);
         item->_selected = sel;
@@ -275,7 +276,7 @@ void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
         img->border = c;
         img->borderWidth = 4;
         auto* b = o->addComponent<Button>();
-        buildIcon(e, o, icon, 0, 8, 100, 0.5f, 0.5f);
+        buildIcon(e, o, icon, center.offset(0, 8).size(100));
         // The disc under the count is its own drawing, so the count reads against it.
         const Place countAt = bottomRight.offset(-20, 20).size(58, 58);
         image(node(e, o, "CountDisc", countAt), c, Image::Shape::Circle)->raycast = false;
@@ -286,7 +287,7 @@ void buildChestButtons(Engine& e, GameObject* canvas, GameObject* chestUi) {
     };
     auto [basic, bb] = chest("ChestBasic", "chest", -78, palette::gold, &left->_basictext);
     auto [legend, lb] =
-        chest("ChestLegend", "chestLegend", -250, Color::hex(0xB36AE2), &left->_legendtext);
+        chest("ChestLegend", "chestLegend", -250, palette::purple, &left->_legendtext);
     left->_chestBasic = basic;
     left->_chestLegend = legend;
     bb->bind("LeftAreaStas.OpenBasic", [left] { left->OpenBasic(); });
@@ -301,20 +302,20 @@ QuitPrompt* buildQuitPrompt(Engine& e) {
     image(root, palette::ink.withAlpha(200), Image::Shape::Rect);
     auto* q = root->addComponent<QuitPrompt>();
     q->_panel = root;
-    GameObject* win = node(e, root, "Window", 0.5f, 0.5f, 0, 0, 900, 560);
+    GameObject* win = node(e, root, "Window", center.size(900, 560));
     Image* wi = image(win, palette::panel, Image::Shape::Rounded, 36);
     wi->border = palette::gold;
     wi->borderWidth = 4;
-    GameObject* title = node(e, win, "Title", 0.5f, 1, 0, -90, 820, 100);
+    GameObject* title = node(e, win, "Title", top.offset(0, -90).size(820, 100));
     text(title, tr("quit.title"), 60, palette::gold)->bold = true;
-    GameObject* line = node(e, win, "Text", 0.5f, 1, 0, -220, 820, 120);
+    GameObject* line = node(e, win, "Text", top.offset(0, -220).size(820, 120));
     text(line, tr("quit.line"), 40, palette::cream);
-    Button* stay =
-        button(e, win, "Stay", tr("quit.stay"), 0.5f, 0, -200, 110, 340, 150, palette::mint);
+    Button* stay = button(e, win, "Stay", tr("quit.stay"), bottom.offset(-200, 110).size(340, 150),
+                          palette::mint);
     stay->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     stay->bind("QuitPrompt.Stay", [q] { q->Stay(); });
-    Button* quit =
-        button(e, win, "Quit", tr("quit.quit"), 0.5f, 0, 200, 110, 340, 150, palette::coral);
+    Button* quit = button(e, win, "Quit", tr("quit.quit"), bottom.offset(200, 110).size(340, 150),
+                          palette::coral);
     quit->gameObject().findChild("Text")->getComponent<Text>()->color = palette::ink;
     quit->bind("QuitPrompt.Quit", [q] { q->Quit(); });
     root->addComponent<BackTarget>()->closeButton = &stay->gameObject();
@@ -336,7 +337,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
 
     GameObject* canvas = e.createObject("SahneCanvas");
     canvas->rect().stretch();
-    auto* bg = image(canvas, Color::hex(0x2D4B73), Image::Shape::Rect);
+    auto* bg = image(canvas, palette::labSky, Image::Shape::Rect);
     bg->gradientTo = palette::night;
     bg->raycast = false;
 
@@ -369,9 +370,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
         buildFullPanel(e, canvas, "OfficeScreen", tr("panel.OfficeScreen"), palette::sky);
     PanelShell heroes = buildFullPanel(e, canvas, "HeroList", tr("panel.HeroList"), palette::coral);
     PanelShell pearls =
-        buildFullPanel(e, canvas, "PearlShop", tr("panel.PearlShop"), Color::hex(0xE07AA8));
-    PanelShell market =
-        buildFullPanel(e, canvas, "Market", tr("panel.Market"), Color::hex(0xE8A04A));
+        buildFullPanel(e, canvas, "PearlShop", tr("panel.PearlShop"), palette::pearl);
+    PanelShell market = buildFullPanel(e, canvas, "Market", tr("panel.Market"), palette::amber);
     bb->_ofisler = offices.root;
     bb->_rentheros = heroes.root;
     bb->Pearlshop = pearls.root;
@@ -390,12 +390,12 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     PanelShell clicker = modal("ClickerShop", palette::coral, PanelClose::Baska);
     PanelShell blueprint = modal("BlueprintShop", palette::sky, PanelClose::Bottom);
     PanelShell sell = modal("SellItem", palette::mint, PanelClose::Bottom);
-    PanelShell boosts = modal("PowerUps", Color::hex(0xE0A030), PanelClose::Bottom);
-    PanelShell quests = modal("Quests", Color::hex(0x8C6BD8), PanelClose::Bottom);
+    PanelShell boosts = modal("PowerUps", palette::boost, PanelClose::Bottom);
+    PanelShell quests = modal("Quests", palette::violet, PanelClose::Bottom);
     PanelShell ranks = modal("LeaderBoard", palette::gold, PanelClose::Bottom);
-    PanelShell menu = modal("Menu", Color::hex(0x6A7BA8), PanelClose::Bottom);
+    PanelShell menu = modal("Menu", palette::steel, PanelClose::Bottom);
     PanelShell shopper = modal("Shopper", palette::sky, PanelClose::Bottom);
-    PanelShell chests = modal("ChestUi", Color::hex(0xB36AE2), PanelClose::Bottom);
+    PanelShell chests = modal("ChestUi", palette::purple, PanelClose::Bottom);
     bb->idleitems = idle.root;
     bb->clickeritems = clicker.root;
     bb->buyBlueprint = blueprint.root;

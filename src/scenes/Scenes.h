@@ -101,6 +101,17 @@ inline constexpr Color hintText = Color::hex(0xB8B0D8);
 inline constexpr Color pumpkin = Color::hex(0xE8742C);
 inline constexpr Color plum = Color::hex(0x2B0F3A);
 inline constexpr Color mintShade = Color::hex(0x2E9C74);
+// The main scene: its sky, the bottom bar, the shop tabs, the badge and the panel accents.
+inline constexpr Color labSky = Color::hex(0x2D4B73);
+inline constexpr Color bar = Color::hex(0x211A40);
+inline constexpr Color barDeep = Color::hex(0x120E26);
+inline constexpr Color tab = Color::hex(0xA85E1C);
+inline constexpr Color tabDeep = Color::hex(0x7A3F0E);
+inline constexpr Color alert = Color::hex(0xC62828);
+inline constexpr Color boost = Color::hex(0xE0A030);
+inline constexpr Color steel = Color::hex(0x6A7BA8);
+inline constexpr Color pearlPale = Color::hex(0xF7A8C8);
+inline constexpr Color salmon = Color::hex(0xFF8C6B);
 }  // namespace palette
 
 }  // namespace qm
