@@ -16,13 +16,13 @@ namespace {
 // One reward picture of the popup: a large icon, a "10x" badge where it applies, a caption.
 GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* icon,
                     const char* badge, const Caption& caption, Color accent) {
-    GameObject* p = node(e, popup, name, 0.5f, 0.5f, 0, 90, 760, 520);
+    GameObject* p = node(e, popup, name, center.offset(0, 90).size(760, 520));
     Image* bg = drawn(p, palette::ink.withAlpha(200), Image::Shape::Rounded, 40);
     bg->border = accent.withAlpha(220);
     bg->borderWidth = 4;
-    buildIcon(e, p, icon, 0, 60, 260, 0.5f, 0.5f);
+    buildIcon(e, p, icon, center.offset(0, 60).size(260));
     if (*badge) {
-        GameObject* b = node(e, p, "Badge", 1, 1, -110, -80, 170, 100);
+        GameObject* b = node(e, p, "Badge", topRight.offset(-110, -80).size(170, 100));
         Image* bi = drawn(b, palette::coral, Image::Shape::Rounded, 50);
         bi->border = palette::cream;
         bi->borderWidth = 3;
@@ -30,7 +30,8 @@ GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* 
         bt->bold = true;
         bt->outline = palette::ink;
     }
-    Text* t = text(node(e, p, "Caption", 0.5f, 0, 0, 70, 720, 100), caption, 48, palette::cream);
+    Text* t = text(node(e, p, "Caption", bottom.offset(0, 70).size(720, 100)), caption, 48,
+                   palette::cream);
     t->bold = true;
     p->setActive(false);
     return p;
@@ -41,19 +42,19 @@ GameObject* picture(Engine& e, GameObject* popup, const char* name, const char* 
 GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     // A screen-sized dimming layer over the main view; the card is its child 0, which also
     // holds the two buttons, so the pictures (children 1 to 5) draw over the card.
-    GameObject* popup = node(e, top, "RewardPopup", 0.5f, 1, 0, -960, 1080, 1920);
+    GameObject* popup = node(e, top, "RewardPopup", build::top.offset(0, -960).size(1080, 1920));
     image(popup, palette::ink.withAlpha(170), Image::Shape::Rect);  // takes the taps below it
 
     // Child 0: the card with the two buttons. The watch button shows child 0 until pressed,
     // then child 1.
-    GameObject* buttons = node(e, popup, "Buttons", 0.5f, 0.5f, 0, -30, 900, 1180);
+    GameObject* buttons = node(e, popup, "Buttons", center.offset(0, -30).size(900, 1180));
     Image* bg = drawn(buttons, palette::panel, Image::Shape::Rounded, 44);
     bg->gradientTo = palette::night;
     bg->border = palette::gold.withAlpha(220);
     bg->borderWidth = 5;
-    GameObject* watch = node(e, buttons, "Watch", 0.5f, 0, 0, 330, 640, 170);
+    GameObject* watch = node(e, buttons, "Watch", bottom.offset(0, 330).size(640, 170));
     Image* wi = image(watch, palette::mint, Image::Shape::Rounded, 40);
-    wi->gradientTo = Color::hex(0x3FBF88);
+    wi->gradientTo = palette::mintDim;
     wi->border = palette::cream;
     wi->borderWidth = 3;
     watch->addComponent<Button>();
@@ -62,7 +63,7 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     GameObject* wait = fill(e, watch, "Wait", 10);
     text(wait, tr("video.pleaseWait"), 48, palette::ink)->bold = true;
     wait->setActive(false);
-    GameObject* later = node(e, buttons, "MaybeLater", 0.5f, 0, 0, 140, 640, 150);
+    GameObject* later = node(e, buttons, "MaybeLater", bottom.offset(0, 140).size(640, 150));
     Image* li = image(later, palette::dusk, Image::Shape::Rounded, 40);
     li->border = palette::cream.withAlpha(160);
     li->borderWidth = 3;
@@ -74,15 +75,15 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     picture(e, popup, "OdulCristal", "crystal", "+10", tr("video.crystals"), palette::sky);
     picture(e, popup, "OdulClick10x", "tap", "10x", tr("video.tapCash"), palette::coral);
     picture(e, popup, "Odulidle10x", "income", "10x", tr("video.idleCash"), palette::mint);
-    picture(e, popup, "OdulOfis10x", "office", "10x", tr("video.officeCash"), Color::hex(0x8FA8FF));
+    picture(e, popup, "OdulOfis10x", "office", "10x", tr("video.officeCash"), palette::periwinkle);
 
-    GameObject* head = node(e, popup, "TitleBar", 0.5f, 0.5f, 0, 490, 900, 140);
-    Image* hb = drawn(head, Color::hex(0xE0A030), Image::Shape::Rounded, 44);
-    hb->gradientTo = Color::hex(0xB8702A);
+    GameObject* head = node(e, popup, "TitleBar", center.offset(0, 490).size(900, 140));
+    Image* hb = drawn(head, palette::boost, Image::Shape::Rounded, 44);
+    hb->gradientTo = palette::boostDeep;
     Text* tt = text(fill(e, head, "Title", 10), tr("video.title"), 64, palette::cream);
     tt->bold = true;
     tt->outline = palette::ink;
-    text(node(e, popup, "Subtitle", 0.5f, 0.5f, 0, 360, 820, 80), tr("video.subtitle"), 44,
+    text(node(e, popup, "Subtitle", center.offset(0, 360).size(820, 80)), tr("video.subtitle"), 44,
          palette::cream);
     popup->setActive(false);
     return popup;
@@ -96,15 +97,15 @@ GameObject* buildRewardButton(Engine& e, GameObject* hud) {
     // In the bar's second row between the diamonds, where it covers no screen's buttons;
     // the press area reaches a finger's size above and below the pill.
     GameObject* o = node(e, hud, "RewardButton", kRewardSlot);
-    Image* img = image(o, Color::hex(0xC0394A), Image::Shape::Rounded, 38);
-    img->gradientTo = Color::hex(0x8A2440);
+    Image* img = image(o, palette::video, Image::Shape::Rounded, 38);
+    img->gradientTo = palette::videoDeep;
     img->border = palette::gold;
     img->borderWidth = 4;
     o->addComponent<Button>();
     o->hitPadding = {0, 34};
     GameObject* screen = node(e, o, "Screen", left.offset(38, 0).size(56, 50));
     drawn(screen, palette::cream, Image::Shape::Rounded, 10);
-    Text* play = text(fill(e, screen, "Play"), "\u25B6", 36, Color::hex(0x8A2440));
+    Text* play = text(fill(e, screen, "Play"), "\u25B6", 36, palette::videoDeep);
     play->bold = true;
     Text* t = text(node(e, o, "Text", left.offset(150, 0).size(172, 64)), tr("video.free"), 36,
                    palette::cream);
@@ -125,7 +126,7 @@ GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) 
     const char* icons[3] = {"tap", "income", "office"};
     const char* names[3] = {"TapIcon", "IdleIcon", "OfficeIcon"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* ic = buildIcon(e, o, icons[i], 30, 0, 44, 0, 0.5f);
+        GameObject* ic = buildIcon(e, o, icons[i], left.offset(30, 0).size(44));
         ic->setName(names[i]);
         ic->setActive(false);
     }

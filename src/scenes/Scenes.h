@@ -112,6 +112,12 @@ inline constexpr Color boost = Color::hex(0xE0A030);
 inline constexpr Color steel = Color::hex(0x6A7BA8);
 inline constexpr Color pearlPale = Color::hex(0xF7A8C8);
 inline constexpr Color salmon = Color::hex(0xFF8C6B);
+// The video reward: its button, the watch button and the office picture.
+inline constexpr Color video = Color::hex(0xC0394A);
+inline constexpr Color videoDeep = Color::hex(0x8A2440);
+inline constexpr Color boostDeep = Color::hex(0xB8702A);
+inline constexpr Color mintDim = Color::hex(0x3FBF88);
+inline constexpr Color periwinkle = Color::hex(0x8FA8FF);
 }  // namespace palette
 
 }  // namespace qm
