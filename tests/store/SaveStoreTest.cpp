@@ -593,6 +593,46 @@ TEST_F(SaveStoreTest, AnActionCommitsOnceWhenItsOutermostScopeEnds) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// A frame step may open an action on every frame and store only now and then: an action
+// that stores nothing takes no write lock and commits nothing (a session of them changes no
+// backup), and one that stores opens its commit at that store.
+TEST_F(SaveStoreTest, AnActionThatStoresNothingTakesNoLockAndCountsAsNoChange) {
+    {
+        auto s = openStore();
+        s->setInt("Level", 1);
+        ASSERT_TRUE(s->backupNow());
+    }
+    auto s = openStore();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        SaveStore::Transaction action(*s);
+        EXPECT_EQ(s->getInt("Level"), 1);
+        // Another program can still take the file: the action holds no lock.
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_EQ(s->failure(), SaveStore::Failure::None);
+    // No change in this session: the newest backup stays the last session's one.
+    const auto bakTime = fs::last_write_time(sibling(".bak"));
+    EXPECT_TRUE(s->backupNow());
+    EXPECT_EQ(fs::last_write_time(sibling(".bak")), bakTime);
+    EXPECT_FALSE(fs::exists(sibling(".bak-2")));
+    {
+        SaveStore::Transaction action(*s);
+        s->setInt("Level", 2);
+        // From the first store on, the action holds the file until it commits.
+        EXPECT_NE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        s->setInt("YeniPara", 3);
+        EXPECT_EQ(committedInt(file, "Level"), 1);
+    }
+    EXPECT_EQ(committedInt(file, "Level"), 2);
+    EXPECT_EQ(committedInt(file, "YeniPara"), 3);
+    sqlite3_close(other);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
 TEST_F(SaveStoreTest, AnActionLeftByAnExceptionStoresNothing) {
     auto s = openStore();
     s->setInt("YeniPara", 1);

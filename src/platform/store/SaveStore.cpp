@@ -855,7 +855,10 @@ void SaveStore::hold(const std::string& key, Type type, std::string value) {
 }
 
 void SaveStore::store(Type type, const std::string& key, std::string value) {
-    if (depth_ > 0) actionLog_.push_back({key, Held{type, value}});
+    if (depth_ > 0) {
+        actionLog_.push_back({key, Held{type, value}});
+        if (!actionTried_) openAction();
+    }
     // While the file cannot be written, or the action could not start, nothing is tried
     // store by store: the whole lot waits for the next retry.
     if (failure_ != Failure::None || (depth_ > 0 && (!actionOpen_ || actionFailed_))) {
@@ -900,6 +903,13 @@ void SaveStore::beginAction() {
     actionFailed_ = false;
     actionLog_.clear();
     actionOpen_ = false;
+    actionTried_ = false;
+}
+
+void SaveStore::openAction() {
+    // At the action's first store: an action that stores nothing (a frame step that only
+    // might) costs no commit and no file lock.
+    actionTried_ = true;
     if (failure_ != Failure::None) return;  // held as a whole
     std::string why;
     actionOpen_ = exec("BEGIN IMMEDIATE", &why);

@@ -155,6 +155,7 @@ private:
     void committed(const std::string& key, const Held& v);
     bool exec(const char* sql, std::string* why = nullptr);
     void beginAction();
+    void openAction();
     void endAction(bool unwinding);
 
     std::filesystem::path path_;
@@ -183,7 +184,8 @@ private:
     bool backedUp_ = false;    // a backup was made in this session
     int depth_ = 0;
     bool actionFailed_ = false;
-    bool actionOpen_ = false;  // BEGIN succeeded for the outermost scope
+    bool actionOpen_ = false;   // BEGIN succeeded for the outermost scope
+    bool actionTried_ = false;  // BEGIN was tried (at the action's first store)
 };
 
 }  // namespace qm
