@@ -55,7 +55,8 @@ void loadOne(const std::filesystem::path& file,
             errors.push_back(name + ": needs an object \"texts\"");
             return;
         }
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax fault, or a number no double holds.
         errors.push_back(name + ": bad JSON: " + e.what());
         return;
     }

@@ -170,6 +170,27 @@ TEST(LangTables, AKeyMissingFromOneLanguageOrAnEmptyTextIsNamed) {
     fs::remove_all(d);
 }
 
+TEST(LangTables, AFileThatIsNotJsonOrHoldsANumberBeyondRangeIsAnErrorNotAThrow) {
+    char tmpl[] = "/tmp/qm-langfiles-XXXXXX";
+    fs::path d(mkdtemp(tmpl));
+    std::ofstream(d / "en.json") << R"({"texts": {"A": "a"}})";
+    std::ofstream(d / "ru.json") << R"({"texts": {"A": 1e400}})";
+    std::ofstream(d / "tr.json") << R"({"texts": {"A": "a")";
+    std::ofstream(d / "es.json") << R"({"texts": {"A": "a"}})";
+    LangTables t;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(LangTables::load(d, t, errors));
+    auto has = [&](const std::string& part) {
+        for (auto& e : errors)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("content/lang/ru.json: bad JSON"));
+    EXPECT_TRUE(has("content/lang/tr.json: bad JSON"));
+    EXPECT_FALSE(has("es.json"));
+    fs::remove_all(d);
+}
+
 TEST(LangTables, FormatFillsEveryPlaceholder) {
     auto en = Lang::make(1);
     // A key the tables lack shows as itself, with its placeholders filled all the same.
