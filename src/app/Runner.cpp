@@ -9,10 +9,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "locale/LangEN.h"
-#include "locale/LangRU.h"
-#include "locale/LangSP.h"
-#include "locale/LangTR.h"
 #include "locale/SaveFilesMenu.h"
 #include "locale/TableTexts.h"
 #include "platform/device/SaveFiles.h"
@@ -386,22 +382,7 @@ std::optional<std::vector<ShownText>> Runner::untranslated(GameObject* under) {
     if (!metrics_ || !metrics_->ready()) return std::nullopt;
     Engine& e = host_->engine();
     // The table of the stored choice, made without storing one or changing the current table.
-    int32_t choice = e.save().getInt("Dilimiz");
-    std::shared_ptr<const Lang> lang;
-    switch (choice) {
-        case 1:
-            lang = std::make_shared<LangEN>();
-            break;
-        case 2:
-            lang = std::make_shared<LangRU>();
-            break;
-        case 4:
-            lang = std::make_shared<LangSP>();
-            break;
-        default:
-            lang = std::make_shared<LangTR>();
-            break;
-    }
+    std::shared_ptr<const Lang> lang = Lang::table(e.save().getInt("Dilimiz"));
     auto found = TableTexts::unknown(e, *metrics_, *lang);
     if (!under) return found;
     std::vector<ShownText> kept;

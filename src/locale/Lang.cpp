@@ -137,22 +137,21 @@ std::string Lang::format(std::string_view key, const std::vector<std::string>& a
     return s;
 }
 
-std::shared_ptr<const Lang> Lang::make(int32_t choice) {
-    std::shared_ptr<const Lang> l;
+std::shared_ptr<const Lang> Lang::table(int32_t choice) {
     switch (choice) {
         case 1:
-            l = std::make_shared<LangEN>();
-            break;
+            return std::make_shared<LangEN>();
         case 2:
-            l = std::make_shared<LangRU>();
-            break;
+            return std::make_shared<LangRU>();
         case 4:
-            l = std::make_shared<LangSP>();
-            break;
+            return std::make_shared<LangSP>();
         default:
-            l = std::make_shared<LangTR>();
-            break;
+            return std::make_shared<LangTR>();
     }
+}
+
+std::shared_ptr<const Lang> Lang::make(int32_t choice) {
+    auto l = table(choice);
     currentLang = l;
     return l;
 }

@@ -55,8 +55,11 @@ public:
     // stored yet, the device's language decides (Turkish for any language other than
     // English, Russian and Spanish) and the choice is stored.
     static std::shared_ptr<const Lang> Get(Engine& e);
-    // A new table for a "Dilimiz" value 1..4 (anything else gives Turkish).
+    // A new table for a "Dilimiz" value 1..4 (anything else gives Turkish), kept in
+    // currentLang.
     static std::shared_ptr<const Lang> make(int32_t choice);
+    // The same table without making it the current one.
+    static std::shared_ptr<const Lang> table(int32_t choice);
     // The choice a device language gives ("English" 1, "Russian" 2, "Spanish" 4, else 3).
     static int32_t choiceForDevice(const std::string& systemLanguage);
 

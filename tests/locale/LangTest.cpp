@@ -148,47 +148,46 @@ TEST(LangTables, TheShippedFilesLoadClean) {
     EXPECT_GT(t.texts[0].size(), 60u);
 }
 
-TEST(LangTables, AKeyMissingFromOneLanguageOrAnEmptyTextIsNamed) {
-    char tmpl[] = "/tmp/qm-langfiles-XXXXXX";
-    fs::path d(mkdtemp(tmpl));
-    std::ofstream(d / "en.json") << R"({"texts": {"A": "a", "B": "b"}})";
-    std::ofstream(d / "ru.json") << R"({"texts": {"A": "а", "B": "б"}})";
-    std::ofstream(d / "tr.json") << R"({"texts": {"A": "a"}})";
-    std::ofstream(d / "es.json") << R"({"texts": {"A": "a", "B": "", "C": "c"}})";
-    LangTables t;
+// Four language files in a folder of their own, loaded; the errors they gave.
+struct LangFiles {
+    fs::path dir;
     std::vector<std::string> errors;
-    EXPECT_FALSE(LangTables::load(d, t, errors));
-    auto has = [&](const std::string& part) {
+    bool loaded = false;
+    LangFiles(const char* en, const char* ru, const char* tr, const char* es) {
+        char tmpl[] = "/tmp/qm-langfiles-XXXXXX";
+        dir = mkdtemp(tmpl);
+        std::ofstream(dir / "en.json") << en;
+        std::ofstream(dir / "ru.json") << ru;
+        std::ofstream(dir / "tr.json") << tr;
+        std::ofstream(dir / "es.json") << es;
+        LangTables t;
+        loaded = LangTables::load(dir, t, errors);
+    }
+    ~LangFiles() { fs::remove_all(dir); }
+    bool has(const std::string& part) const {
         for (auto& e : errors)
             if (e.find(part) != std::string::npos) return true;
         return false;
-    };
-    EXPECT_TRUE(has("content/lang/tr.json: text \"B\" is missing"));
-    EXPECT_TRUE(has("content/lang/es.json: text \"B\" must be a non-empty string"));
-    EXPECT_TRUE(has("content/lang/es.json: text \"C\" is not in content/lang/en.json"));
-    EXPECT_FALSE(has("ru.json"));
-    fs::remove_all(d);
+    }
+};
+
+TEST(LangTables, AKeyMissingFromOneLanguageOrAnEmptyTextIsNamed) {
+    LangFiles f(R"({"texts": {"A": "a", "B": "b"}})", R"({"texts": {"A": "а", "B": "б"}})",
+                R"({"texts": {"A": "a"}})", R"({"texts": {"A": "a", "B": "", "C": "c"}})");
+    EXPECT_FALSE(f.loaded);
+    EXPECT_TRUE(f.has("content/lang/tr.json: text \"B\" is missing"));
+    EXPECT_TRUE(f.has("content/lang/es.json: text \"B\" must be a non-empty string"));
+    EXPECT_TRUE(f.has("content/lang/es.json: text \"C\" is not in content/lang/en.json"));
+    EXPECT_FALSE(f.has("ru.json"));
 }
 
 TEST(LangTables, AFileThatIsNotJsonOrHoldsANumberBeyondRangeIsAnErrorNotAThrow) {
-    char tmpl[] = "/tmp/qm-langfiles-XXXXXX";
-    fs::path d(mkdtemp(tmpl));
-    std::ofstream(d / "en.json") << R"({"texts": {"A": "a"}})";
-    std::ofstream(d / "ru.json") << R"({"texts": {"A": 1e400}})";
-    std::ofstream(d / "tr.json") << R"({"texts": {"A": "a")";
-    std::ofstream(d / "es.json") << R"({"texts": {"A": "a"}})";
-    LangTables t;
-    std::vector<std::string> errors;
-    EXPECT_FALSE(LangTables::load(d, t, errors));
-    auto has = [&](const std::string& part) {
-        for (auto& e : errors)
-            if (e.find(part) != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(has("content/lang/ru.json: bad JSON"));
-    EXPECT_TRUE(has("content/lang/tr.json: bad JSON"));
-    EXPECT_FALSE(has("es.json"));
-    fs::remove_all(d);
+    LangFiles f(R"({"texts": {"A": "a"}})", R"({"texts": {"A": 1e400}})", R"({"texts": {"A": "a")",
+                R"({"texts": {"A": "a"}})");
+    EXPECT_FALSE(f.loaded);
+    EXPECT_TRUE(f.has("content/lang/ru.json: bad JSON"));
+    EXPECT_TRUE(f.has("content/lang/tr.json: bad JSON"));
+    EXPECT_FALSE(f.has("es.json"));
 }
 
 TEST(LangTables, FormatFillsEveryPlaceholder) {
