@@ -11,24 +11,15 @@
 #include "app/GameHost.h"
 #include "app/Runner.h"
 #include "platform/store/Encoding.h"
+#include "tests/app/HostedRunner.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class MapUiLangTest : public ::testing::Test {
+class MapUiLangTest : public HostedRunner<::testing::Test> {
 protected:
-    void SetUp() override {
-        char t[] = "/tmp/qm-maplang-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        dir = t;
-    }
-    void TearDown() override {
-        runner.reset();
-        host.reset();
-        fs::remove_all(dir);
-    }
     void start(const std::string& device) {
         GameOptions o;
         o.dataDir = dir;
@@ -44,10 +35,6 @@ protected:
         out.str("");
         return runner->runScript(s);
     }
-    fs::path dir;
-    std::unique_ptr<GameHost> host;
-    std::ostringstream out;
-    std::unique_ptr<Runner> runner;
 };
 
 std::string expectMap(const char* home, const char* shop, const char* valley, const char* invest,

@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/store/Encoding.h"
 #include "platform/ui/Text.h"
+#include "tests/app/HostedRunner.h"
 
 namespace qm {
 namespace {
@@ -113,23 +114,7 @@ TEST_F(TableTextsTest, KnowsTableTextsAmountsAndNamesOnly) {
     EXPECT_FALSE(TableTexts(LangRU(), {}).known("Ayşe"));
 }
 
-class TableTextsGame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char t[] = "/tmp/qm-tabletexts-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        dir = t;
-    }
-    void TearDown() override {
-        runner.reset();
-        host.reset();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-    std::unique_ptr<GameHost> host;
-    std::ostringstream out;
-    std::unique_ptr<Runner> runner;
-};
+class TableTextsGame : public HostedRunner<::testing::Test> {};
 
 TEST_F(TableTextsGame, FindsAnEnglishLabelOnARussianScreen) {
     SdlTextLayout metrics;

@@ -15,6 +15,7 @@
 #include "app/Runner.h"
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/store/Encoding.h"
+#include "tests/app/HostedRunner.h"
 
 namespace qm {
 namespace {
@@ -38,23 +39,7 @@ std::string guideWithChecks() {
     return out;
 }
 
-class GuideLint : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        char t[] = "/tmp/qm-guidelint-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        dir = t;
-    }
-    void TearDown() override {
-        runner.reset();
-        host.reset();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-    std::unique_ptr<GameHost> host;
-    std::ostringstream out;
-    std::unique_ptr<Runner> runner;
-};
+class GuideLint : public HostedRunner<::testing::TestWithParam<int>> {};
 
 TEST_P(GuideLint, EveryStepIsClean) {
     const int choice = GetParam();

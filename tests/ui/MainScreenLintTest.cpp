@@ -15,6 +15,7 @@
 #include "app/Runner.h"
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/store/Encoding.h"
+#include "tests/app/HostedRunner.h"
 
 namespace qm {
 namespace {
@@ -216,23 +217,7 @@ const std::vector<ScreenCase>& screens() {
 
 const char* kLangs[4] = {"en", "ru", "tr", "es"};
 
-class MainScreenLint : public ::testing::TestWithParam<std::tuple<int, size_t>> {
-protected:
-    void SetUp() override {
-        char t[] = "/tmp/qm-screenlint-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        dir = t;
-    }
-    void TearDown() override {
-        runner.reset();
-        host.reset();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-    std::unique_ptr<GameHost> host;
-    std::ostringstream out;
-    std::unique_ptr<Runner> runner;
-};
+class MainScreenLint : public HostedRunner<::testing::TestWithParam<std::tuple<int, size_t>>> {};
 
 TEST_P(MainScreenLint, FindsNothing) {
     const auto [choice, index] = GetParam();
