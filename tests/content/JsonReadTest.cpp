@@ -83,6 +83,23 @@ void expectAgree(const std::string& text) {
     }
 }
 
+// The text with one byte from alphabet put over, taken out or put in at a random place.
+std::string damagedCopy(std::string t, std::mt19937& rng, const std::string& alphabet) {
+    const size_t at = rng() % t.size();
+    const char c = alphabet[rng() % alphabet.size()];
+    switch (rng() % 3) {
+        case 0:
+            t[at] = c;
+            break;
+        case 1:
+            t.erase(at, 1);
+            break;
+        default:
+            t.insert(at, 1, c);
+    }
+    return t;
+}
+
 TEST(JsonRead, EveryKindOfValueReadsAsTheLibraryReadsIt) {
     const std::string nested(300, '[');  // deeper than the quick reader goes
     const char* const cases[] = {
@@ -178,20 +195,7 @@ TEST(JsonRead, TheGameFilesAndDamagedCopiesOfThemReadAsTheLibraryReadsThem) {
         ASSERT_FALSE(text.empty());
         expectAgree(text);
         for (int round = 0; round < 60; ++round) {
-            std::string t = text;
-            const size_t at = rng() % t.size();
-            const char c = alphabet[rng() % alphabet.size()];
-            switch (rng() % 3) {
-                case 0:
-                    t[at] = c;
-                    break;
-                case 1:
-                    t.erase(at, 1);
-                    break;
-                default:
-                    t.insert(at, 1, c);
-            }
-            expectAgree(t);
+            expectAgree(damagedCopy(text, rng, alphabet));
         }
     }
 }
@@ -266,20 +270,7 @@ TEST(JsonRead, TheLanguageFilesAndDamagedCopiesGiveTheTextsTheDocumentShows) {
         ASSERT_FALSE(text.empty());
         expectSameTable(text);
         for (int round = 0; round < 40; ++round) {
-            std::string t = text;
-            const size_t at = rng() % t.size();
-            const char c = alphabet[rng() % alphabet.size()];
-            switch (rng() % 3) {
-                case 0:
-                    t[at] = c;
-                    break;
-                case 1:
-                    t.erase(at, 1);
-                    break;
-                default:
-                    t.insert(at, 1, c);
-            }
-            expectSameTable(t);
+            expectSameTable(damagedCopy(text, rng, alphabet));
         }
     }
 }
