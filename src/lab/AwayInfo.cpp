@@ -41,14 +41,22 @@ void AwayInfo::awake() {
 }
 
 void AwayInfo::update(float) {
-    if (_away) {
+    const double lab = _offline ? _offline->ToplamKazanc : 0;
+    const bool awayChanged = !shown_.written || awaySeconds != shown_.away;
+    const bool labChanged = !shown_.written || lab != shown_.lab;
+    const bool bankChanged = !shown_.written || OfisBank::CollectedMoney != shown_.bank ||
+                             OfisBank::MaxCollectMoney != shown_.limit ||
+                             bankBefore != shown_.before;
+    shown_ = {awaySeconds, lab, OfisBank::CollectedMoney, OfisBank::MaxCollectMoney,
+              bankBefore,  true};
+    if (_away && awayChanged) {
         const Lang& l = texts_.lang(engine());
         _away->text = l.format(awaySeconds > kPaidSeconds ? "away.forPaid" : "away.for",
                                {duration(awaySeconds, &l)});
     }
-    if (_lab && _offline)
+    if (_lab && _offline && labChanged)
         _lab->text = texts_.format(engine(), "away.labEarned", {cash(_offline->ToplamKazanc)});
-    if (_bank) {
+    if (_bank && bankChanged) {
         // Offices pay their closed time once their clocks run again; what they paid so far
         // shows as gathered.
         double gathered = std::max(0.0, OfisBank::CollectedMoney - bankBefore);

@@ -28,6 +28,15 @@ public:
     // "10 h 0 min", "5 min", "42 s" (English unless a table is given).
     static std::string duration(double seconds, const Lang* lang = nullptr);
     LangOnce texts_;
+
+private:
+    // What the lines were last written from: the panel sits on an always-active root, so
+    // its lines are rewritten only when one of these changes, not on every frame.
+    struct Shown {
+        double away = -1, lab = -1, bank = -1, limit = -1, before = -1;
+        bool written = false;
+    };
+    Shown shown_;
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "locale/AudioManager.h"
 #include "locale/SoundManager.h"
@@ -498,7 +499,12 @@ void OfisKiralaUpgrade::HeroAreaAnimation() {
 }
 
 void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
-    SaveStore::Transaction action(engine().save());
+    // Whatever this step stores is one commit; most frames store nothing, and then no
+    // action is opened at all.
+    std::optional<SaveStore::Transaction> action;
+    auto storing = [&] {
+        if (!action) action.emplace(engine().save());
+    };
     takeonesec += dt;
     if (!baslangicatla) return;
     const SysTime now = engine().clock().utcNow();
@@ -516,6 +522,7 @@ void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
         saverlater += dt;
         _collectandstarttime = now;
         if (saverlater > 10) {
+            storing();
             storeUtcNow(engine(), key("StartCollectTimeNo"));
             saverlater = 0;
         }
@@ -526,6 +533,7 @@ void OfisKiralaUpgrade::OfisKazancCollect(float dt) {
         }
     }
     if (takeonesec > 0.2f) {
+        if (kackerevar >= 1) storing();
         // A power-up started or ended since the amount was computed: pay the new amount.
         if (kackerevar >= 1 && shownOfficePowerUp != PowerUpTimers::doubleofficeusing) TextCek();
         if (kackerevar >= 1) {

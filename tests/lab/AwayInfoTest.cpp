@@ -6,10 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "lab/AwayInfo.h"
+#include "lab/OfflineinvestEarnings.h"
+#include "offices/OfisBank.h"
+#include "platform/ui/Text.h"
+#include "tests/ui/MainSceneFixture.h"
 
 namespace qm {
 namespace {
@@ -77,6 +82,47 @@ quit
           "Bank == Office bank $50,000 / $50,000, full"})
         second += "expect text:" + info + line + "\n";
     ASSERT_EQ(play("2026-01-01T22:01:00Z", second, out), 0) << out;
+}
+
+// The lines are kept between frames; each change of what they show reaches its line on the
+// next frame, whichever value changed and in whatever order.
+using AwayInfoLines = testui::MainSceneFixture;
+
+TEST_F(AwayInfoLines, EveryChangeShowsOnTheNextFrame) {
+    auto* info = e().findComponent<AwayInfo>();
+    ASSERT_TRUE(info && info->_away && info->_lab && info->_bank && info->_offline);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Text* AwayInfo::*line;
+        const char* shows;
+    } steps[] = {
+        {"bank and limit",
+         [info] {
+             OfisBank::CollectedMoney = 2500;
+             OfisBank::MaxCollectMoney = 10000;
+             info->bankBefore = 2500;
+         },
+         &AwayInfo::_bank, "Office bank $2,500 / $10,000"},
+        {"bank fills", [] { OfisBank::CollectedMoney = 10000; }, &AwayInfo::_bank,
+         "Office bank $10,000 / $10,000 (+$7,500), full"},
+        {"limit raised", [] { OfisBank::MaxCollectMoney = 20000; }, &AwayInfo::_bank,
+         "Office bank $10,000 / $20,000 (+$7,500)"},
+        {"bank before the run", [info] { info->bankBefore = 4000; }, &AwayInfo::_bank,
+         "Office bank $10,000 / $20,000 (+$6,000)"},
+        {"lab payout", [info] { info->_offline->ToplamKazanc = 108000; }, &AwayInfo::_lab,
+         "Lab earned $108,000"},
+        {"time away", [info] { info->awaySeconds = 45; }, &AwayInfo::_away, "Away for 45 s"},
+        {"paid hours", [info] { info->awaySeconds = 36000; }, &AwayInfo::_away,
+         "Away for 10 h 0 min (6 h paid)"},
+        {"bank emptied", [] { OfisBank::CollectedMoney = 0; }, &AwayInfo::_bank,
+         "Office bank $0 / $20,000"},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        run(1.0 / 60);
+        EXPECT_EQ((info->*s.line)->text, s.shows) << s.what;
+    }
 }
 
 }  // namespace
