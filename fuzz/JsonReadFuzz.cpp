@@ -44,5 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parsed && tracked.dump() != library.text)
         qm::fuzz::fault("parseJson reads another document: " + tracked.dump());
     if (!parsed && failure.reason.empty()) qm::fuzz::fault("parseJson failed without a reason");
+
+    // A table of texts is read only from a document whose "texts" holds nothing but texts.
+    qm::StringTable expected;
+    bool allTexts = false;
+    if (library.ok) {
+        const json doc = json::parse(text);
+        const auto it = doc.is_object() ? doc.find("texts") : doc.end();
+        allTexts = it != doc.end() && it->is_object();
+        if (allTexts)
+            for (auto m = it->begin(); m != it->end(); ++m) {
+                if (!m->is_string()) allTexts = false;
+                if (allTexts) expected[m.key()] = m->get<std::string>();
+            }
+        if (!allTexts) expected.clear();
+    }
+    qm::StringTable texts;
+    if (qm::readStringTable(text, "texts", texts) != allTexts || texts != expected)
+        qm::fuzz::fault("readStringTable differs from the library's document");
     return 0;
 }

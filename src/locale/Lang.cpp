@@ -49,6 +49,26 @@ void loadOne(const std::filesystem::path& file,
     }
     std::ostringstream text;
     text << in.rdbuf();
+    // A sound file, the usual case, goes straight into its table.
+    if (StringTable fast; readStringTable(text.str(), "texts", fast)) {
+        for (auto it = fast.begin(); it != fast.end();) {
+            const char* fault = it->second.empty()       ? "must be a non-empty string"
+                                : !validUtf8(it->second) ? "is not valid UTF-8"
+                                                         : nullptr;
+            if (!fault) {
+                ++it;
+                continue;
+            }
+            errors.push_back(name + ": text \"" + it->first + "\" " + fault);
+            it = fast.erase(it);
+        }
+        if (out.empty()) {
+            out = std::move(fast);
+        } else {
+            for (auto& [key, v] : fast) out.insert_or_assign(key, std::move(v));
+        }
+        return;
+    }
     TextTable texts;
     try {
         if (!readTextTable(text.str(), "texts", texts)) {

@@ -227,6 +227,18 @@ void expectSameTable(const std::string& text) {
     } catch (const json::exception& e) {
         EXPECT_EQ(e.what(), expectedError);
     }
+    // The table of texts only: it must take exactly the documents whose member holds nothing
+    // but texts, and give the same texts.
+    bool allTexts = expected.has_value();
+    StringTable texts;
+    if (expected)
+        for (auto& [key, v] : *expected) {
+            if (v) texts[key] = *v;
+            allTexts = allTexts && v.has_value();
+        }
+    StringTable fast{{"left over", "from before"}};
+    EXPECT_EQ(readStringTable(text, "texts", fast), allTexts);
+    EXPECT_EQ(fast, allTexts ? texts : StringTable{});
 }
 
 TEST(JsonRead, AnObjectOfTextsReadsAsTheDocumentShowsIt) {

@@ -1,5 +1,6 @@
 #include "platform/content/JsonText.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -204,15 +205,36 @@ private:
         return 0;
     }
 
+    // What a run of plain text inside a string holds: 1 for a byte that stands for itself,
+    // 2 for the first byte of a UTF-8 sequence, 0 for a quote, a backslash, a control
+    // character or a byte no sequence starts with.
+    static constexpr auto kByteKinds = [] {
+        std::array<unsigned char, 256> k{};
+        for (int c = 0x20; c < 0x80; ++c) k[c] = 1;
+        for (int c = 0xC2; c <= 0xF4; ++c) k[c] = 2;
+        k['"'] = 0;
+        k['\\'] = 0;
+        return k;
+    }();
+
     bool string(std::string& out) {
         out.clear();
         ++p_;  // the opening quote
         for (;;) {
+            // The longest run up to a quote or an escape goes into the text at once.
             const char* run = p_;
-            while (p_ != end_ && *p_ != '"' && *p_ != '\\' &&
-                   static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
+            while (p_ != end_) {
+                const unsigned char kind = kByteKinds[static_cast<unsigned char>(*p_)];
+                if (kind == 1) {
+                    ++p_;
+                } else if (kind == 2) {
+                    const std::size_t n = utf8Length();
+                    if (n == 0) return false;
+                    p_ += n;
+                } else {
+                    break;
+                }
+            }
             out.append(run, p_);
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
@@ -220,14 +242,7 @@ private:
                 ++p_;
                 return true;
             }
-            if (c < 0x20) return false;
-            if (c >= 0x80) {
-                const std::size_t n = utf8Length();
-                if (n == 0) return false;
-                out.append(p_, n);
-                p_ += n;
-                continue;
-            }
+            if (c != '\\') return false;  // a control character or a stray byte
             // A backslash.
             if (++p_ == end_) return false;
             const char e = *p_++;
@@ -386,6 +401,75 @@ private:
     TextTable::iterator slot_;  // the entry of the member's last key
 };
 
+// Fills a table of texts straight from the reader. It gives up at anything in the member that
+// is not a text (readTextTable then says what the document holds there).
+class StringTableSax {
+public:
+    StringTableSax(std::string_view member, StringTable& out) : member_(member), out_(out) {}
+
+    bool found() const { return found_; }
+    bool null() { return scalar(); }
+    bool boolean(bool) { return scalar(); }
+    bool number_integer(json::number_integer_t) { return scalar(); }
+    bool number_unsigned(json::number_unsigned_t) { return scalar(); }
+    bool number_float(json::number_float_t, const std::string&) { return scalar(); }
+    bool string(std::string& v) {
+        if (depth_ == 2 && inMember_) {
+            slot_->second = std::move(v);
+            return true;
+        }
+        return scalar();
+    }
+    bool binary(json::binary_t&) { return scalar(); }
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& k) {
+        if (depth_ == 1) {
+            memberNext_ = k == member_;
+        } else if (depth_ == 2 && inMember_) {
+            slot_ = out_.try_emplace(std::move(k)).first;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    void memberValue(bool isObject) {
+        if (depth_ != 1 || !memberNext_) return;
+        memberNext_ = false;
+        out_.clear();
+        found_ = isObject;
+        inMember_ = isObject;
+    }
+    bool scalar() {
+        if (depth_ == 2 && inMember_) return false;
+        memberValue(false);
+        return true;
+    }
+    bool open(bool isObject) {
+        if (depth_ == 2 && inMember_) return false;
+        memberValue(isObject);
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        if (--depth_ == 1) inMember_ = false;
+        return true;
+    }
+
+    std::string_view member_;
+    StringTable& out_;
+    int depth_ = 0;
+    bool memberNext_ = false;
+    bool inMember_ = false;
+    bool found_ = false;
+    StringTable::iterator slot_;
+};
+
 // Builds the document as the library's own builder does, keeping the open containers so a
 // failure can be placed.
 class TrackingSax {
@@ -534,6 +618,28 @@ bool readTextTable(const std::string& text, std::string_view member, TextTable& 
             out.emplace_hint(out.end(), m.key(), m->get<std::string>());
         else
             out.emplace_hint(out.end(), m.key(), std::nullopt);
+    }
+    return true;
+}
+
+bool readStringTable(const std::string& text, std::string_view member, StringTable& out) {
+    out.clear();
+    StringTableSax table(member, out);
+    if (QuickReader<StringTableSax>(text, table).read() && table.found()) return true;
+    // What the quick reader leaves to the library (a value given twice, a byte-order mark).
+    out.clear();
+    TextTable texts;
+    try {
+        if (!readTextTable(text, member, texts)) return false;
+    } catch (const json::exception&) {
+        return false;
+    }
+    for (auto& [key, v] : texts) {
+        if (!v) {
+            out.clear();
+            return false;
+        }
+        out.emplace_hint(out.end(), key, std::move(*v));
     }
     return true;
 }

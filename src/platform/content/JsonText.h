@@ -42,4 +42,10 @@ using TextTable = std::map<std::string, std::optional<std::string>, std::less<>>
 // object or its member is not an object. Throws as readJson on a fault.
 bool readTextTable(const std::string& text, std::string_view member, TextTable& out);
 
+// The same object when every value in it is a text, as a language file holds it; a sound
+// file goes straight into the table. False, with `out` empty, when the document has a fault,
+// no such member or a value there that is not a text. Never throws.
+using StringTable = std::map<std::string, std::string, std::less<>>;
+bool readStringTable(const std::string& text, std::string_view member, StringTable& out);
+
 }  // namespace qm
