@@ -2,7 +2,25 @@
 
 namespace qm {
 
+void Animator::setBool(std::string_view name, bool v) {
+    for (auto& [k, b] : bools_)
+        if (k == name) {
+            if (b != v) chooseDue_ = true;
+            b = v;
+            return;
+        }
+    bools_.emplace_back(std::string(name), v);
+    if (v) chooseDue_ = true;  // an unset parameter read as false
+}
+
+bool Animator::getBool(std::string_view name) const {
+    for (auto& [k, b] : bools_)
+        if (k == name) return b;
+    return false;
+}
+
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+    chooseDue_ = true;
     controller_ = std::move(c);
     state_.clear();
     time_ = 0;
@@ -17,6 +35,7 @@ const AnimState* Animator::currentState() const {
 }
 
 void Animator::play(const std::string& state, float normalizedTime) {
+    chooseDue_ = true;
     if (!state.empty()) state_ = state;
     time_ = normalizedTime;
 }
@@ -46,7 +65,10 @@ void Animator::choose() {
 }
 
 void Animator::update(float dt) {
-    choose();
+    if (chooseDue_) {
+        chooseDue_ = false;
+        choose();
+    }
     const AnimState* s = currentState();
     if (!s) return;
     float len = s->length > 0 ? s->length : 1;

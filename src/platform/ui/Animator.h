@@ -1,7 +1,8 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -34,11 +35,8 @@ public:
 
     std::shared_ptr<const AnimatorController> controller() const { return controller_; }
     void setController(std::shared_ptr<const AnimatorController> c);
-    void setBool(const std::string& name, bool v) { bools_[name] = v; }
-    bool getBool(const std::string& name) const {
-        auto it = bools_.find(name);
-        return it != bools_.end() && it->second;
-    }
+    void setBool(std::string_view name, bool v);
+    bool getBool(std::string_view name) const;
     // Plays a state from the given normalised time ("" restarts the current state).
     void play(const std::string& state, float normalizedTime = 0);
     const std::string& state() const { return state_; }
@@ -51,7 +49,11 @@ public:
 private:
     void choose();
     std::shared_ptr<const AnimatorController> controller_;
-    std::map<std::string, bool> bools_;
+    // A few parameters each, set every frame by their owners: a flat list.
+    std::vector<std::pair<std::string, bool>> bools_;
+    // A parameter, the played state or the controller changed since the state was chosen
+    // (the choice depends on nothing else).
+    bool chooseDue_ = true;
     std::string state_;
     float time_ = 0;
 };
