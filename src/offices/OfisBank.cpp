@@ -16,6 +16,7 @@
 namespace qm {
 
 namespace {
+const std::string kCashState = "OfisCashAnimation";  // played every frame: not built each time
 std::string money(double v) {
     return ShortScaleString::parseDouble(v, 3, 1000000);
 }
@@ -91,7 +92,7 @@ void OfisBank::update(float dt) {
         if (_cashyigin->getBool("collected")) {
             if (Parayagma) Parayagma->setActive(false);
         } else {
-            _cashyigin->play("OfisCashAnimation", artanslider);
+            _cashyigin->play(kCashState, artanslider);
             if (CollectedMoney != oldcollectmoney && CollectedMoney != 0) {
                 if (Parayagma) Parayagma->setActive(true);
                 parayagmatimer = 0;

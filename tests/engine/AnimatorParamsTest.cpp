@@ -37,6 +37,10 @@ TEST(AnimatorParams, EachChangeChoosesTheStateOnTheNextStep) {
         {"a new parameter set on", [&] { a.setBool("jumping", true); }, "Idle"},
         {"controller swapped back", [&] { a.setController(c); }, "Idle"},
         {"parameter kept over the swap", [&] { a.setBool("running", true); }, "Run"},
+        {"the chosen state played again", [&] { a.play("Run", 0); }, "Run"},
+        {"restarted by an empty name", [&] { a.play("", 0.5f); }, "Run"},
+        {"another state played over it", [&] { a.play("Hit"); }, "Run"},
+        {"and the parameter let go", [&] { a.setBool("running", false); }, "Idle"},
     };
     for (const Step& s : steps) {
         s.act();

@@ -35,8 +35,11 @@ const AnimState* Animator::currentState() const {
 }
 
 void Animator::play(const std::string& state, float normalizedTime) {
-    chooseDue_ = true;
-    if (!state.empty()) state_ = state;
+    // The choice looks at the state's name, not at its time.
+    if (!state.empty() && state != state_) {
+        state_ = state;
+        chooseDue_ = true;
+    }
     time_ = normalizedTime;
 }
 
