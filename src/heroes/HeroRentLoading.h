@@ -2,6 +2,7 @@
 // Covers the hero list for a moment while its cards load; the list's close button and the
 // epic tab wait for it.
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -11,7 +12,8 @@ class GameObject;
 class HeroRentLoading : public Component {
 public:
     QM_COMPONENT(HeroRentLoading)
-    Button* _closebtn = nullptr;
+    // The panel's close button, beside the list rather than on it.
+    Handle<Button> _closebtn;
     Button* _epicbtn = nullptr;
     // The cover; the component sits on the list so that it sees every opening.
     GameObject* _kapak = nullptr;

@@ -25,7 +25,8 @@ public:
     Slider* _karakterslider = nullptr;
     float timer = 0;
     float starttimer = 0;
-    GameObject* _hero = nullptr;
+    // The model shown in KarakterArea; the next model or a collect may remove it.
+    Handle<GameObject> _hero;
     // Parts of the lab beside this screen, not below it: held by handles, so the collect
     // routine finds them gone rather than freed.
     Handle<GameObject> KarakterArea;

@@ -21,7 +21,7 @@ public:
     int32_t idlerandoms = 0;
     std::shared_ptr<const AnimatorController> _LabAnims;
     Handle<Slider> _slider;
-    Slider* _slidersilah = nullptr;
+    Handle<Slider> _slidersilah;
     bool checkyaratildimi = false;
     bool started = false;
 

@@ -22,7 +22,8 @@ public:
     Handle<GameObject> LoadingText;
     bool loading = true;
     int yourPosition = 0;
-    GameObject* King = nullptr;
+    // The crown of the row made last, in the list it fills.
+    Handle<GameObject> King;
     float rowPitch = 150;  // design units from one row's top to the next
 
     void awake() override;

@@ -121,12 +121,13 @@ Routine RewardUiController::CRPlayRewardAnim(int32_t rewardValue) {
 }
 
 void RewardUiController::Casher() {
-    _CashEff = engine().instantiate("Effect/EarnedLama", &gameObject());
-    if (!_CashEff) return;
-    _CashEff->rect().localScale = {1, 1};
+    GameObject* fx = engine().instantiate("Effect/EarnedLama", &gameObject());
+    _CashEff = fx;
+    if (!fx) return;
+    fx->rect().localScale = {1, 1};
     // Just below the panel's centre, where the gift burst.
     const Rect r = gameObject().worldRect();
-    _CashEff->setWorldPosition({r.x + r.w / 2, r.y + r.h / 2 - 61});
+    fx->setWorldPosition({r.x + r.w / 2, r.y + r.h / 2 - 61});
 }
 
 void RewardUiController::Close() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/AudioSource.h"
 
 namespace qm {
@@ -27,7 +28,8 @@ public:
     GameObject* reward = nullptr;
     GameObject* _effects = nullptr;
     Text* rewardText = nullptr;
-    GameObject* _CashEff = nullptr;
+    // The burst made last; it ends on its own.
+    Handle<GameObject> _CashEff;
     AudioClip _win{"KutuAcildi"};
 
     void awake() override;

@@ -95,11 +95,12 @@ void GameManager::CreateTouchEffectKahraman() {
 }
 
 void GameManager::CreateEffect() {
-    Effect = engine().instantiate("Effect/CashYagmur", &gameObject());
-    if (!Effect) return;
-    Effect->rect().localScale = {1, 1};
-    Effect->rect().rotation = 0;
-    Effect->rect().anchoredPosition = {0, 0};
+    GameObject* fx = engine().instantiate("Effect/CashYagmur", &gameObject());
+    Effect = fx;
+    if (!fx) return;
+    fx->rect().localScale = {1, 1};
+    fx->rect().rotation = 0;
+    fx->rect().anchoredPosition = {0, 0};
 }
 
 }  // namespace qm

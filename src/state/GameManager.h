@@ -38,8 +38,8 @@ public:
     Animator* _LabAnims = nullptr;
     GameObject* EffectsParent = nullptr;
     GameObject* touchposition = nullptr;
-    // The cash rain made last.
-    GameObject* Effect = nullptr;
+    // The cash rain made last; it ends on its own.
+    Handle<GameObject> Effect;
 
     // Collects the hero whose creation finished (defined with the heroes, GameManagerHero.cpp).
     void HeroAndGunCollect();

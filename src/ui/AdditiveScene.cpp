@@ -7,8 +7,16 @@ namespace qm {
 
 void AdditiveScene::awake() {
     engine().log().write("Active Scene : " + engine().activeScene());
-    if (_loadButton) _loadButton->bind("AdditiveScene.LoadScenes", [this] { LoadScenes(); });
-    if (_activeButton) _activeButton->bind("AdditiveScene.SetActive", [this] { SetActive(); });
+    // The buttons may be anywhere and outlive this loader.
+    Handle<AdditiveScene> self(this);
+    if (_loadButton)
+        _loadButton->bind("AdditiveScene.LoadScenes", [self] {
+            if (AdditiveScene* a = self.get()) a->LoadScenes();
+        });
+    if (_activeButton)
+        _activeButton->bind("AdditiveScene.SetActive", [self] {
+            if (AdditiveScene* a = self.get()) a->SetActive();
+        });
 }
 
 void AdditiveScene::LoadScenes() {

@@ -23,13 +23,7 @@ Routine CoinCollectEffect::Readymi() {
 void CoinCollectEffect::update(float dt) {
     GameObject& o = gameObject();
     Vec2 p = o.worldPosition();
-    // The target may have gone with its scene (or be going).
-    if (_positionToGo != seen_) {
-        seen_ = _positionToGo.get();
-        seenRef_ = seen_ ? seen_->ref() : GameObject::Ref();
-    } else if (seen_ && !seenRef_) {
-        _positionToGo = seen_ = nullptr;
-    }
+    // The target may have gone with its scene (the handle then reads empty) or be going.
     if (_positionToGo && _positionToGo->pendingDestroy()) _positionToGo = nullptr;
     if (!ready) {
         o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));

@@ -20,11 +20,6 @@ public:
     void start() override;
     void update(float dt) override;
     Routine Readymi();
-
-private:
-    // _positionToGo as last seen, and a reference that notices when it goes away.
-    GameObject* seen_ = nullptr;
-    GameObject::Ref seenRef_;
 };
 
 }  // namespace qm

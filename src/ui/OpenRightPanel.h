@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 namespace qm {
 
@@ -10,7 +11,8 @@ class GameObject;
 class OpenRightPanel : public Component {
 public:
     QM_COMPONENT(OpenRightPanel)
-    GameObject* _panel = nullptr;
+    // A panel elsewhere on the screen.
+    Handle<GameObject> _panel;
     void PanelClick();
 };
 

@@ -31,7 +31,7 @@ public:
     GameObject* HeroCollect = nullptr;   // pointer on the collect button once the bar is full
     GameObject* FinalPart = nullptr;     // final panel with the gift button
     GameObject* Fakers = nullptr;        // blocking layer
-    Image* _sliderHero = nullptr;
+    Handle<Image> _sliderHero;
     Handle<Slider> _sliderHeroYarat;
     // Opened once the gift is taken: the tour of the game.
     Handle<GameObject> _tour;

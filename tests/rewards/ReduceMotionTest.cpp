@@ -67,7 +67,7 @@ TEST_F(ReduceMotion, TheCashRainShowsNoBills) {
         SCOPED_TRACE(still ? "reduced" : "full");
         e().display().reduceMotion = still;
         game->CreateEffect();
-        GameObject* rain = game->Effect;
+        GameObject* rain = game->Effect.get();
         ASSERT_NE(rain, nullptr);
         ASSERT_GT(rain->childCount(), 0u);
         run(2.0 / 60);

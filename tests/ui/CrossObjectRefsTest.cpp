@@ -8,8 +8,11 @@
 
 #include "MainSceneFixture.h"
 #include "heroes/HeroRent.h"
+#include "heroes/KahramanYaratmaEkrani.h"
 #include "offices/OfisKiralaUpgrade.h"
 #include "platform/engine/Engine.h"
+#include "rewards/RewardUiController.h"
+#include "state/GameManager.h"
 #include "ui/BottomButtons.h"
 
 namespace qm {
@@ -17,6 +20,9 @@ namespace {
 
 class CrossObjectRefs : public testui::MainSceneFixture {
 public:
+    using MainSceneFixture::e;
+    using MainSceneFixture::press;
+    using MainSceneFixture::run;
     template <class T>
     std::vector<T*> all() {
         std::vector<T*> found;
@@ -85,6 +91,61 @@ TEST_F(CrossObjectRefs, ATargetDestroyedUnderItsUserReadsNothing) {
         if (c.action) {
             EXPECT_GT(pressAll(c.action), 0);
         }
+        run(0.5);
+    }
+}
+
+// Objects a component made that go without it (an effect that ends on its own, a model
+// whose area goes): the field that names them reads empty afterwards instead of dangling.
+TEST_F(CrossObjectRefs, WhatAComponentMadeReadsEmptyOnceItGoes) {
+    struct Case {
+        const char* name;
+        // Makes the reference (and, where the game does not end it on its own, destroys
+        // its target); returns whether the field names something.
+        std::function<std::function<bool()>(CrossObjectRefs&)> make;
+        double seconds;  // how long the game runs afterwards
+    };
+    const Case cases[] = {
+        {"the lab's cash rain ends by itself",
+         [](CrossObjectRefs& t) -> std::function<bool()> {
+             auto* gm = t.e().findComponent<GameManager>();
+             if (!gm) return nullptr;
+             gm->CreateEffect();
+             return [gm] { return bool(gm->Effect); };
+         },
+         3},
+        {"the gift's burst ends by itself",
+         [](CrossObjectRefs& t) -> std::function<bool()> {
+             auto* gift = t.e().findComponent<RewardUiController>();
+             if (!gift) return nullptr;
+             // The burst plays on the open gift panel.
+             gift->gameObject().setActive(true);
+             gift->Casher();
+             return [gift] { return bool(gift->_CashEff); };
+         },
+         2},
+        {"the hero model in the lab goes with its area",
+         [](CrossObjectRefs& t) -> std::function<bool()> {
+             GameManager::_Para = 1e9;
+             if (!t.press("BottomButtons.RentHero")) return nullptr;
+             t.run(1.5);
+             if (!t.press("HeroRent.SatinAlThis") || !t.press("BottomButtons.Sahne"))
+                 return nullptr;
+             auto* k = t.e().findComponent<KahramanYaratmaEkrani>();
+             if (!k || !k->_hero) return nullptr;
+             t.e().destroy(k->KarakterArea.get());
+             return [k] { return bool(k->_hero); };
+         },
+         0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<bool()> set = c.make(*this);
+        ASSERT_TRUE(set) << "the case could not be set up";
+        EXPECT_TRUE(set()) << "the field must name its target first";
+        run(c.seconds);
+        EXPECT_FALSE(set());
+        ASSERT_TRUE(press("BottomButtons.Sahne"));
         run(0.5);
     }
 }

@@ -152,6 +152,23 @@ TEST_F(HudTest, CoinFliesToTheCashCounterAndReportsOnce) {
     EXPECT_EQ(TopCanvas::ClickCoinCollected, 0);  // reported once only
 }
 
+TEST_F(HudTest, CoinWhoseTargetGoesMidFlightTurnsToTheCorner) {
+    GameObject* target = engine->createObject("CashEffectTo");
+    target->rect().anchoredPosition = {0, 800};
+    GameObject* coin = engine->createObject("Coin");
+    auto* fx = coin->addComponent<CoinCollectEffect>();
+    run(0.6);
+    ASSERT_TRUE(fx->ready);
+    ASSERT_EQ(fx->_positionToGo.get(), target);
+    engine->destroy(target);
+    // Frames after the landing point is freed (the sanitizer build catches any read of it).
+    run(10);
+    EXPECT_EQ(fx->_positionToGo.get(), nullptr);
+    EXPECT_NEAR(coin->worldPosition().x, 25, 1);
+    EXPECT_NEAR(coin->worldPosition().y, 500, 1);
+    EXPECT_EQ(TopCanvas::ClickCoinCollected, 0);
+}
+
 TEST_F(HudTest, CoinWithoutTargetGoesToTheCornerAndNeverReports) {
     GameObject* coin = engine->createObject("Coin");
     auto* fx = coin->addComponent<CoinCollectEffect>();
