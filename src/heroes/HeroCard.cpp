@@ -1,17 +1,31 @@
 #include "heroes/HeroCard.h"
 
+#include <functional>
+
 #include "heroes/HeroSound.h"
 #include "locale/LangSay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HoldRepeat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Text.h"
 #include "rewards/PearlShopUi.h"
 #include "state/GameManager.h"
 #include "state/Stored.h"
 
 namespace qm {
+
+namespace {
+void forEachImage(GameObject& o, const std::function<void(Image&)>& fn) {
+    for (auto& c : o.components())
+        if (auto* img = dynamic_cast<Image*>(c.get())) fn(*img);
+    for (auto& ch : o.children()) forEachImage(*ch, fn);
+}
+}  // namespace
 
 int64_t HeroCard::share(float idleX) {
     // The quotient in single precision, the product in double, then a 32-bit integer.
@@ -222,6 +236,114 @@ void HeroCard::NameAndLevel() {
     if (!isimKey.empty()) isim = say(engine(), isimKey);
     if (_isim) _isim->text = isim;
     if (_upgKac) _upgKac->text = say(engine(), "hero.Level", {std::to_string(upgradekac)});
+}
+
+void HeroCard::WireHold() {
+    if (!rules_.storedOnRelease || !upgradebtn) return;
+    auto* trigger = upgradebtn->gameObject().getComponent<PointerTrigger>();
+    if (!trigger) trigger = upgradebtn->gameObject().addComponent<PointerTrigger>();
+    // The button is a part of the card: both go together.
+    trigger->onDown.push_back([this] { OnPointerDown(); });
+    trigger->onUp.push_back([this] { OnPointerUp(); });
+}
+
+void HeroCard::OnPointerDown() {
+    btnbasildi = true;
+}
+
+void HeroCard::OnPointerUp() {
+    btnbasildi = false;
+    startRoutine(Released());
+}
+
+Routine HeroCard::Released() {
+    co_await wait(0.01);
+    StoreProgress(engine().save());
+    if (upgradebtn && upgradebtn->interactable)
+        playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
+}
+
+void HeroCard::HoldStep(float dt) {
+    if (alinmis && upgradeCashKac <= balance(Gem::Crystal) && btnbasildi) {
+        if (holdRepeat(dt, btntimer, btntimerCheck, 0.2f, 0.1f)) Upgrade();
+    } else if (!btnbasildi) {
+        btntimer = 0;
+        btntimerCheck = 0;
+    }
+}
+
+Routine HeroCard::LockCheck(bool restoreCreated) {
+    co_await wait(0.01);
+    GameObject* list = gameObject().parent();
+    GameObject* prev = list ? list->child(static_cast<size_t>(KarakterNo - 1)) : nullptr;
+    _Onceki = prev ? prev->getComponent<HeroCard>() : nullptr;
+    co_await wait(KarakterNo * 0.002);
+    GameObject& card = gameObject();
+    auto showParts = [&](bool on) {
+        for (Part part : {kFrame, kPicture, kName})
+            if (GameObject* c = card.findPath(kParts[part])) c->setActive(on);
+    };
+    if (_Onceki && _Onceki->yaratildimi) {
+        kapaliyiz = false;
+        if (ClosedNow) ClosedNow->setActive(false);
+        showParts(true);
+        ShowPrice();
+        if (!yaratildimi) Blacken();
+    } else {
+        if (ClosedNow) ClosedNow->setActive(true);
+        kapaliyiz = true;
+        showParts(false);
+    }
+    if (KarakterNo == GameManager::YaratilanToplamKahraman ||
+        (restoreCreated && yaratildimi && siyahlandim)) {
+        if (GameObject* c = card.findPath(kParts[kPicture])) c->setActive(true);
+        Whiten();
+    }
+    inView_ = -1;  // the viewport rule decides the picture again
+}
+
+void HeroCard::Blacken() {
+    if (siyahlandim) return;
+    tinted_.clear();
+    forEachImage(gameObject(), [&](Image& img) {
+        if (img.gameObject().tag() != "CharacterRentimg") return;
+        tinted_.push_back({&img, img.color});
+        img.color = Color(0, 0, 0, 255);
+    });
+    siyahlandim = true;
+}
+
+void HeroCard::Whiten() {
+    // White tint shows the picture's own colours again.
+    for (auto& [img, c] : tinted_) img->color = c;
+    tinted_.clear();
+    siyahlandim = false;
+}
+
+void HeroCard::ViewportCheck() {
+    if (!rules_.chained) return;
+    if (!viewport_) {
+        GameObject* list = gameObject().parent();
+        GameObject* scroll = list ? list->parent() : nullptr;
+        viewport_ = scroll ? scroll->findChild(kViewport) : nullptr;
+        if (!viewport_) return;
+    }
+    const Rect a = gameObject().worldRect();
+    const Rect b = viewport_->worldRect();
+    const int in =
+        (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
+    if (in == inView_) return;
+    inView_ = in;
+    GameObject* picture = gameObject().findPath(kParts[kPicture]);
+    if (kapaliyiz || !picture) return;
+    if (in) {
+        picture->setActive(true);
+    } else if (!birincimi) {
+        if (!yaratildimi && _Onceki && _Onceki->yaratildimi)
+            Blacken();
+        else
+            picture->setActive(false);
+    }
 }
 
 }  // namespace qm

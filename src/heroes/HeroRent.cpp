@@ -1,19 +1,11 @@
 #include "heroes/HeroRent.h"
 
 #include "locale/LangSay.h"
-
-#include <functional>
-
-#include "heroes/HeroSound.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/HoldRepeat.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Text.h"
-#include "rewards/PearlShopUi.h"
 #include "state/GameManager.h"
 #include "state/ShortScaleString.h"
 #include "state/Stored.h"
@@ -23,12 +15,6 @@ namespace qm {
 namespace {
 std::string shortScale(double v) {
     return ShortScaleString::parseDouble(v, 3, 1000000);
-}
-
-void forEachImage(GameObject& o, const std::function<void(Image&)>& fn) {
-    for (auto& c : o.components())
-        if (auto* img = dynamic_cast<Image*>(c.get())) fn(*img);
-    for (auto& ch : o.children()) forEachImage(*ch, fn);
 }
 }  // namespace
 
@@ -42,6 +28,7 @@ const HeroCardRules HeroRent::kRules = {
     .buyReputation = [](int32_t p) -> int64_t { return p * 2 / 100 + 2; },
     .upgradeReputation = [](int32_t p) -> int64_t { return p / 100 + 1; },
     .storedOnRelease = true,
+    .chained = true,
     .clearsOffice = true,
     .spentKey = nullptr,
     .upgradeClip = &AudioManager::HeroUpgradeSeri,
@@ -97,12 +84,7 @@ Routine HeroRent::StartLoad() {
     LoadState();
     Texts();
     if (!birincimi) startRoutine(LockCheck(false));
-    if (upgradebtn) {
-        auto* trigger = upgradebtn->gameObject().getComponent<PointerTrigger>();
-        if (!trigger) trigger = upgradebtn->gameObject().addComponent<PointerTrigger>();
-        trigger->onDown.push_back([this] { OnPointerDown(); });
-        trigger->onUp.push_back([this] { OnPointerUp(); });
-    }
+    WireHold();
     started = true;
 }
 
@@ -125,59 +107,15 @@ Routine HeroRent::Refresh() {
     if (!birincimi) startRoutine(LockCheck(true));
 }
 
-Routine HeroRent::LockCheck(bool restoreCreated) {
-    co_await wait(0.01);
-    GameObject* list = gameObject().parent();
-    GameObject* prev = list ? list->child(static_cast<size_t>(KarakterNo - 1)) : nullptr;
-    _Onceki = prev ? prev->getComponent<HeroRent>() : nullptr;
-    co_await wait(KarakterNo * 0.002);
-    GameObject& card = gameObject();
-    auto showParts = [&](bool on) {
-        for (Part part : {kFrame, kPicture, kName})
-            if (GameObject* c = card.findPath(kParts[part])) c->setActive(on);
-    };
-    if (_Onceki && _Onceki->yaratildimi) {
-        kapaliyiz = false;
-        if (ClosedNow) ClosedNow->setActive(false);
-        showParts(true);
-        shownPrice_ = -1;
-        PriceText();
-        if (!yaratildimi) Blacken();
-    } else {
-        if (ClosedNow) ClosedNow->setActive(true);
-        kapaliyiz = true;
-        showParts(false);
-    }
-    if (KarakterNo == GameManager::YaratilanToplamKahraman ||
-        (restoreCreated && yaratildimi && siyahlandim)) {
-        if (GameObject* c = card.findPath(kParts[kPicture])) c->setActive(true);
-        Whiten();
-    }
-    inView_ = -1;  // the viewport rule decides the picture again
-}
-
-void HeroRent::Blacken() {
-    if (siyahlandim) return;
-    tinted_.clear();
-    forEachImage(gameObject(), [&](Image& img) {
-        if (img.gameObject().tag() != "CharacterRentimg") return;
-        tinted_.push_back({&img, img.color});
-        img.color = Color(0, 0, 0, 255);
-    });
-    siyahlandim = true;
-}
-
-void HeroRent::Whiten() {
-    // White tint shows the picture's own colours again.
-    for (auto& [img, c] : tinted_) img->color = c;
-    tinted_.clear();
-    siyahlandim = false;
-}
-
 void HeroRent::PriceText() {
     if (!_Satinalmafiyati || shownPrice_ == fiyat) return;
     shownPrice_ = fiyat;
     _Satinalmafiyati->text = "$" + shortScale(fiyat);
+}
+
+void HeroRent::ShowPrice() {
+    shownPrice_ = -1;
+    PriceText();
 }
 
 void HeroRent::Texts() {
@@ -198,47 +136,6 @@ void HeroRent::bought(SaveStore& s) {
     if (!sonrakiHero) return;
     GameManager::SonrakiHeroFiyati = sonrakiHero->fiyat;
     storeDouble(s, "SonrakiHeroFiyati", GameManager::SonrakiHeroFiyati);
-}
-
-void HeroRent::OnPointerDown() {
-    btnbasildi = true;
-}
-
-void HeroRent::OnPointerUp() {
-    btnbasildi = false;
-    startRoutine(Released());
-}
-
-Routine HeroRent::Released() {
-    co_await wait(0.01);
-    StoreProgress(engine().save());
-    if (upgradebtn && upgradebtn->interactable)
-        playHeroClip(engine(), &AudioManager::HeroUpgradeTekUzun);
-}
-
-void HeroRent::ViewportCheck() {
-    if (!viewport_) {
-        GameObject* list = gameObject().parent();
-        GameObject* scroll = list ? list->parent() : nullptr;
-        viewport_ = scroll ? scroll->findChild(kViewport) : nullptr;
-        if (!viewport_) return;
-    }
-    const Rect a = gameObject().worldRect();
-    const Rect b = viewport_->worldRect();
-    const int in =
-        (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) ? 1 : 0;
-    if (in == inView_) return;
-    inView_ = in;
-    GameObject* picture = gameObject().findPath(kParts[kPicture]);
-    if (kapaliyiz || !picture) return;
-    if (in) {
-        picture->setActive(true);
-    } else if (!birincimi) {
-        if (!yaratildimi && _Onceki && _Onceki->yaratildimi)
-            Blacken();
-        else
-            picture->setActive(false);
-    }
 }
 
 void HeroRent::update(float dt) {
@@ -279,12 +176,7 @@ void HeroRent::update(float dt) {
     if (satinAlbtn)
         satinAlbtn->interactable = !G::KahramanYaratiliyor && G::SatinAlinanKarakterNo == 0 &&
                                    !yaratildimi && fiyat <= G::_Para;
-    if (alinmis && upgradeCashKac <= G::_Para && btnbasildi) {
-        if (holdRepeat(dt, btntimer, btntimerCheck, 0.2f, 0.1f)) UpgradeThis();
-    } else if (!btnbasildi) {
-        btntimer = 0;
-        btntimerCheck = 0;
-    }
+    HoldStep(dt);
 }
 
 }  // namespace qm

@@ -24,6 +24,7 @@ const HeroCardRules HeroRentEpic::kRules = {
     .buyReputation = nullptr,
     .upgradeReputation = [](int32_t p) -> int64_t { return p + 100; },
     .storedOnRelease = false,
+    .chained = false,
     .clearsOffice = false,
     .spentKey = nullptr,
     .upgradeClip = &AudioManager::HeroUpgradeTekUzun,

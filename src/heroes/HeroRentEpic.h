@@ -21,7 +21,6 @@ public:
     GameObject* WaitingPanel = nullptr;
     Text* _cashUpgrade = nullptr;
     Button* satinAlbtn = nullptr;
-    bool yaratildimi = false;
 
     void SatinAlThisYesil() { Buy(Gem::Green); }
     void SatinAlThisMavi() { Buy(Gem::Blue); }

@@ -24,6 +24,7 @@ public:
             .buyReputation = nullptr,
             .upgradeReputation = nullptr,
             .storedOnRelease = false,
+            .chained = false,
             .clearsOffice = false,
             .spentKey = spentKey,
             .upgradeClip = &AudioManager::HeroUpgradeSeri,
