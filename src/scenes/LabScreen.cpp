@@ -42,26 +42,19 @@ using namespace build;
 // Item shop rows: two lines of text beside a finger-sized button.
 constexpr float kShopRowStep = 212;
 constexpr float kShopRowHeight = 200;
-// A row's buy and upgrade buttons: a finger-sized target with two lines of text.
-constexpr float kRowButtonW = 260, kRowButtonH = 150;
+// A row's buy and upgrade buttons: a finger-sized target at the row's right end with two
+// lines of text.
+constexpr Place kRowButton = right.offset(-140, 0).size(260, 150);
+constexpr Place kRowButtonTop = top.offset(0, -36).size(236, 52);
+constexpr Place kRowButtonBottom = bottom.offset(0, 42).size(236, 60);
 constexpr float kCardStep = 292;
 constexpr float kCardHeight = 280;
 constexpr float kCardIntroHeight = 310;
 
 // A shape that never takes the pointer (decorations and effects sit over the tap area).
-Image* deco(Engine& e, GameObject* parent, const std::string& name, float ax, float ay, float x,
-            float y, float w, float h, Color c, Image::Shape shape = Image::Shape::Rounded,
-            float radius = 12) {
-    GameObject* o = node(e, parent, name, ax, ay, x, y, w, h);
-    Image* img = image(o, c, shape, radius);
-    img->raycast = false;
-    return img;
-}
-
-// A label by anchor, offset and size (the shared builder's label with a style).
-Text* label(Engine& e, GameObject* parent, const std::string& name, const Caption& s,
-            const Place& at, float size, Color c = palette::cream, HAlign align = HAlign::Center) {
-    return build::label(e, parent, name, s, at, TextStyle{size, c, align});
+Image* deco(Engine& e, GameObject* parent, const std::string& name, const Place& at, Color c,
+            Image::Shape shape = Image::Shape::Rounded, float radius = 12) {
+    return drawn(node(e, parent, name, at), c, shape, radius);
 }
 
 // Lab decoration n (1 to 19) inside o, centred, about 120 units across.
@@ -81,33 +74,30 @@ constexpr DecoPlace kDecoPlaces[19] = {
     {0.14f, 0.88f},  {0.38f, 0.90f},  {0.62f, 0.90f},  {0.86f, 0.88f}};
 
 GameObject* minionFigure(Engine& e, GameObject* parent, const std::string& name, float ax) {
-    GameObject* m = node(e, parent, name, ax, 0.1f, 0, 0, 110, 130);
+    GameObject* m = node(e, parent, name, at(ax, 0.1f).size(110, 130));
     auto* anim = m->addComponent<Animator>();
     anim->setController(oneState("Work", AnimEffect::Bounce, 0.6f, 0.12f, true));
-    deco(e, m, "Body", 0.5f, 0.5f, 0, -10, 90, 110, palette::gold, Image::Shape::Rounded, 44)
-        ->gradientTo = Color::hex(0xE0A020);
-    deco(e, m, "Goggle", 0.5f, 0.5f, 0, 20, 52, 52, Color::hex(0xC0C6D6), Image::Shape::Circle)
-        ->border = Color::hex(0x44495A);
-    deco(e, m, "Eye", 0.5f, 0.5f, 0, 20, 24, 24, palette::ink, Image::Shape::Circle);
-    deco(e, m, "Overall", 0.5f, 0.5f, 0, -42, 80, 40, Color::hex(0x3A6EA5), Image::Shape::Rounded,
+    deco(e, m, "Body", center.offset(0, -10).size(90, 110), palette::gold, Image::Shape::Rounded,
+         44)
+        ->gradientTo = palette::minionShade;
+    deco(e, m, "Goggle", center.offset(0, 20).size(52), palette::chrome, Image::Shape::Circle)
+        ->border = palette::gunmetal;
+    deco(e, m, "Eye", center.offset(0, 20).size(24), palette::ink, Image::Shape::Circle);
+    deco(e, m, "Overall", center.offset(0, -42).size(80, 40), palette::denim, Image::Shape::Rounded,
          14);
     m->setActive(false);
     return m;
 }
 
 GameObject* coinEffect(Engine& e, GameObject* parent, Color coinColour, const std::string& name) {
-    GameObject* fx = node(e, parent, name, 0.5f, 0.5f, 0, 0, 10, 10);
+    GameObject* fx = node(e, parent, name, center.size(10));
     auto* life = fx->addComponent<TapCoinEffect>();
-    life->label =
-        label(e, fx, "Amount", "$0", center.offset(0, 40).size(260, 70), 46, palette::gold);
-    life->label->bold = true;
+    life->label = label(e, fx, "Amount", "$0", center.offset(0, 40).size(260, 70),
+                        {46, palette::gold, HAlign::Center, true});
     life->label->outline = palette::ink;
     life->label->bestFit = false;
-    GameObject* coin = node(e, fx, "Coin", 0.5f, 0.5f, 0, 0, 56, 56);
-    auto* img = image(coin, coinColour, Image::Shape::Circle);
-    img->raycast = false;
-    img->border = Color::hex(0xB07A10);
-    img->borderWidth = 4;
+    GameObject* coin = node(e, fx, "Coin", center.size(56));
+    edged(drawn(coin, coinColour, Image::Shape::Circle), palette::coinRim, 4);
     // Every tap builds a coin: they share one controller (it is never changed).
     static const auto spin = oneState("Spin", AnimEffect::Pulse, 0.5f, 0.15f, true);
     coin->addComponent<Animator>()->setController(spin);
@@ -121,12 +111,10 @@ GameObject* cashRain(Engine& e, GameObject* parent) {
     for (int i = 0; i < 16; ++i) {
         float x = e.random().range(0.04f, 0.96f);
         float y = e.random().range(0.0f, 260.0f);
-        GameObject* bill = node(e, rain, "Bill" + std::to_string(i), x, 1, 0, 60 + y, 90, 46);
-        auto* img = image(bill, Color::hex(0x3FBF6F), Image::Shape::Rounded, 6);
-        img->raycast = false;
-        img->border = Color::hex(0x1F7F3F);
-        img->borderWidth = 3;
-        text(fill(e, bill, "Sign"), "$", 32, Color::hex(0xE8FFE8))->bold = true;
+        GameObject* bill =
+            node(e, rain, "Bill" + std::to_string(i), at(x, 1).offset(0, 60 + y).size(90, 46));
+        edged(drawn(bill, palette::bill, Image::Shape::Rounded, 6), palette::billEdge, 3);
+        text(fill(e, bill, "Sign"), "$", 32, palette::billText)->bold = true;
     }
     return rain;
 }
@@ -137,12 +125,12 @@ GameObject* buildNamePanel(Engine& e) {
     root->rect().stretch();
     root->sortingOrder = 100;
     image(root, palette::ink.withAlpha(200), Image::Shape::Rect);
-    GameObject* panel = node(e, root, "NamePanel", 0.5f, 0.55f, 0, 0, 900, 620);
+    GameObject* panel = node(e, root, "NamePanel", at(0.5f, 0.55f).size(900, 620));
     image(panel, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
     auto* ns = panel->addComponent<NameSettingS>();
-    label(e, panel, "Title", tr("name.title"), top.offset(0, -80).size(820, 90), 58, palette::gold)
-        ->bold = true;
-    label(e, panel, "Hint", tr("name.hint"), top.offset(0, -185).size(820, 100), 38);
+    label(e, panel, "Title", tr("name.title"), top.offset(0, -80).size(820, 90),
+          {58, palette::gold, HAlign::Center, true});
+    label(e, panel, "Hint", tr("name.hint"), top.offset(0, -185).size(820, 100), {38});
     GameObject* field = node(e, panel, "NameField", center.offset(0, -20).size(760, 144));
     image(field, palette::cream, Image::Shape::Rounded, 20);
     ns->_field = field->addComponent<InputField>();
@@ -163,11 +151,11 @@ void buildOfflinePanel(Engine& e) {
     root->sortingOrder = 90;
     GameObject* area = fill(e, root, "CollectArea");
     image(fill(e, area, "Dim"), palette::ink.withAlpha(190), Image::Shape::Rect);
-    GameObject* win = node(e, area, "Window", 0.5f, 0.5f, 0, 0, 900, 980);
+    GameObject* win = node(e, area, "Window", center.size(900, 980));
     image(win, palette::panel, Image::Shape::Rounded, 36)->border = palette::gold;
-    label(e, win, "Title", tr("away.title"), top.offset(0, -80).size(820, 90), 56, palette::gold)
-        ->bold = true;
-    GameObject* box = node(e, win, "AmountBox", 0.5f, 0.5f, 0, 140, 700, 180);
+    label(e, win, "Title", tr("away.title"), top.offset(0, -80).size(820, 90),
+          {56, palette::gold, HAlign::Center, true});
+    GameObject* box = node(e, win, "AmountBox", center.offset(0, 140).size(700, 180));
     image(box, palette::night, Image::Shape::Rounded, 28);
     text(fill(e, box, "Amount", 10), "$0", 86, palette::gold)->bold = true;
     Button* once = button(e, win, "CollectButton", tr("away.collect"),
@@ -180,12 +168,13 @@ void buildOfflinePanel(Engine& e) {
     off->_collectarea = area;
     // Read-only lines between the amount and the buttons (after them in the tree, so the
     // payout finds its amount and button where it looks).
-    GameObject* info = node(e, win, "AwayInfo", 0.5f, 0, 0, 345, 820, 270);
+    GameObject* info = node(e, win, "AwayInfo", bottom.offset(0, 345).size(820, 270));
     auto* away = root->addComponent<AwayInfo>();
     away->_offline = off;
-    away->_away = label(e, info, "Away", "", top.offset(0, -45).size(820, 80), 40, palette::cream);
-    away->_lab = label(e, info, "Lab", "", center.size(820, 80), 40, palette::gold);
-    away->_bank = label(e, info, "Bank", "", bottom.offset(0, 45).size(820, 80), 40, palette::sky);
+    away->_away = label(e, info, "Away", "", top.offset(0, -45).size(820, 80), {40});
+    away->_lab = label(e, info, "Lab", "", center.size(820, 80), {40, palette::gold});
+    away->_bank =
+        label(e, info, "Bank", "", bottom.offset(0, 45).size(820, 80), {40, palette::sky});
     off->_collect2xbtn = twice;
     off->_collect2xtext = twice->gameObject().findChild("Text")->getComponent<Text>();
     twice->bind("OfflineinvestEarnings.Collectit2x", [off] { off->Collectit2x(); });
@@ -194,9 +183,8 @@ void buildOfflinePanel(Engine& e) {
 
 // The upgrade burst over a row's upgrade face.
 GameObject* upgradeBurst(Engine& e, GameObject* parent, float w, float h) {
-    GameObject* fx = node(e, parent, "Effect", 0.5f, 0.5f, 0, 0, w, h);
-    auto* img = image(fx, Color::hex(0xFFF0A0, 160), Image::Shape::Rounded, 24);
-    img->raycast = false;
+    GameObject* fx = node(e, parent, "Effect", center.size(w, h));
+    drawn(fx, palette::burst, Image::Shape::Rounded, 24);
     auto* anim = fx->addComponent<Animator>();
     anim->setController(oneState("Burst", AnimEffect::Fade, 0.45f, 0, false));
     anim->setEnabled(false);
@@ -207,16 +195,16 @@ GameObject* upgradeBurst(Engine& e, GameObject* parent, float w, float h) {
 }
 
 // A button whose label is not its first child (the row effect paths count children).
-Button* rowButton(Engine& e, GameObject* parent, const std::string& name, float ax, float x,
-                  float w, float h, Color c) {
-    GameObject* o = node(e, parent, name, ax, 0.5f, x, 0, w, h);
+Button* rowButton(Engine& e, GameObject* parent, const std::string& name, const Place& at,
+                  Color c) {
+    GameObject* o = node(e, parent, name, at);
     image(o, c, Image::Shape::Rounded, 22);
     return o->addComponent<Button>();
 }
 
 Color rowColour(size_t i) {
-    static const Color kIcons[] = {palette::mint, palette::sky,         palette::coral,
-                                   palette::gold, Color::hex(0xB07CFF), Color::hex(0xFF9FB8)};
+    static const Color kIcons[] = {palette::mint, palette::sky,      palette::coral,
+                                   palette::gold, palette::lavender, palette::pink};
     return kIcons[i % 6];
 }
 
@@ -235,13 +223,13 @@ GameObject* shopList(Engine& e, GameObject* body, float top, size_t rows) {
 }
 
 GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
-    GameObject* row = node(e, list, "Row" + std::to_string(i), 0.5f, 1, 0,
-                           -(10 + kShopRowHeight / 2 + static_cast<float>(i) * kShopRowStep), 980,
-                           kShopRowHeight);
+    const float y = -(10 + kShopRowHeight / 2 + static_cast<float>(i) * kShopRowStep);
+    GameObject* row =
+        node(e, list, "Row" + std::to_string(i), top.offset(0, y).size(980, kShopRowHeight));
     row->rect().anchorMin = {0, 1};
     row->rect().anchorMax = {1, 1};
     row->rect().sizeDelta = {-20, kShopRowHeight};
-    image(row, palette::dusk, Image::Shape::Rounded, 24)->raycast = false;
+    drawn(row, palette::dusk, Image::Shape::Rounded, 24);
     return row;
 }
 
@@ -250,16 +238,15 @@ GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
 void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const Caption& name,
                     Text** nameText, Text** totals, Text** level) {
     GameObject* icon = node(e, row, "Icon", left.offset(66, 28).size(96, 96));
-    image(icon, rowColour(i), Image::Shape::Circle)->raycast = false;
+    drawn(icon, rowColour(i), Image::Shape::Circle);
     text(fill(e, icon, "No"), std::to_string(i + 1), 40, palette::ink)->bold = true;
-    Text* n = label(e, row, "Name", name, left.offset(370, 52).size(470, 60), 40, palette::cream,
-                    HAlign::Left);
-    n->bold = true;
+    Text* n = label(e, row, "Name", name, left.offset(370, 52).size(470, 60),
+                    {40, palette::cream, HAlign::Left, true});
     if (nameText) *nameText = n;
-    *totals = label(e, upg, "Totals", "", left.offset(370, -34).size(470, 104), 36, palette::cream,
-                    HAlign::Left);
+    *totals = label(e, upg, "Totals", "", left.offset(370, -34).size(470, 104),
+                    {36, palette::cream, HAlign::Left});
     GameObject* badge = node(e, upg, "Level", left.offset(66, -60).size(112, 56));
-    image(badge, palette::night, Image::Shape::Rounded, 18)->raycast = false;
+    drawn(badge, palette::night, Image::Shape::Rounded, 18);
     *level = text(fill(e, badge, "Text"), "0", 36, palette::gold);
     (*level)->bold = true;
 }
@@ -267,25 +254,19 @@ void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const
 // Upgrade face content: the upgrade button with its step over its price (the burst as the
 // button's first child in the idle shop).
 Button* upgradeFace(Engine& e, GameObject* face, bool effectInButton, Text** price, Text** step) {
-    Button* b =
-        rowButton(e, face, "UpgradeButton", 1, -140, kRowButtonW, kRowButtonH, palette::goldDeep);
-    if (effectInButton) upgradeBurst(e, &b->gameObject(), kRowButtonW, kRowButtonH);
-    *step = label(e, &b->gameObject(), "Step", "+0", top.offset(0, -36).size(236, 52), 36,
-                  palette::cream);
-    *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
-                   palette::cream);
-    (*price)->bold = true;
+    Button* b = rowButton(e, face, "UpgradeButton", kRowButton, palette::goldDeep);
+    if (effectInButton) upgradeBurst(e, &b->gameObject(), kRowButton.w, kRowButton.h);
+    *step = label(e, &b->gameObject(), "Step", "+0", kRowButtonTop, {36});
+    *price = label(e, &b->gameObject(), "Text", "$0", kRowButtonBottom,
+                   {40, palette::cream, HAlign::Center, true});
     return b;
 }
 
 Button* buyFace(Engine& e, GameObject* face, Text** price) {
-    Button* b =
-        rowButton(e, face, "BuyButton", 1, -140, kRowButtonW, kRowButtonH, palette::mintDeep);
-    label(e, &b->gameObject(), "Caption", tr("shop.buy"), top.offset(0, -36).size(236, 52), 36,
-          palette::cream);
-    *price = label(e, &b->gameObject(), "Text", "$0", bottom.offset(0, 42).size(236, 60), 40,
-                   palette::cream);
-    (*price)->bold = true;
+    Button* b = rowButton(e, face, "BuyButton", kRowButton, palette::mintDeep);
+    label(e, &b->gameObject(), "Caption", tr("shop.buy"), kRowButtonTop, {36});
+    *price = label(e, &b->gameObject(), "Text", "$0", kRowButtonBottom,
+                   {40, palette::cream, HAlign::Center, true});
     return b;
 }
 
@@ -316,39 +297,33 @@ void buildLabView(Engine& e, GameObject* body, const GameContent& content) {
     GameObject* namePanel = buildNamePanel(e);
 
     GameObject* room = fill(e, body, "LabRoom");
-    auto* wall = image(fill(e, room, "Wall"), Color::hex(0x35507A), Image::Shape::Rect);
-    wall->gradientTo = Color::hex(0x243A5C);
-    wall->raycast = false;
-    GameObject* floor = node(e, room, "Floor", 0.5f, 0, 0, 0, 0, 0);
+    drawn(fill(e, room, "Wall"), palette::labWall, Image::Shape::Rect)->gradientTo =
+        palette::labWallDeep;
+    GameObject* floor = node(e, room, "Floor", bottom);
     floor->rect().anchorMin = {0, 0};
     floor->rect().anchorMax = {1, 0.3f};
     floor->rect().pivot = {0.5f, 0};
     floor->rect().sizeDelta = {0, 0};
-    auto* fl = image(floor, Color::hex(0x4A3A5A), Image::Shape::Rect);
-    fl->gradientTo = Color::hex(0x2A2038);
-    fl->raycast = false;
-    for (float ax : {0.2f, 0.8f}) {
-        auto* shelf = deco(e, room, ax < 0.5f ? "ShelfLeft" : "ShelfRight", ax, 0.62f, 0, 0, 360,
-                           18, Color::hex(0x8A5A2B), Image::Shape::Rect);
-        shelf->border = Color::hex(0x5A3A1B);
-    }
+    drawn(floor, palette::labFloor, Image::Shape::Rect)->gradientTo = palette::labFloorDeep;
+    for (float ax : {0.2f, 0.8f})
+        deco(e, room, ax < 0.5f ? "ShelfLeft" : "ShelfRight", at(ax, 0.62f).size(360, 18),
+             palette::shelf, Image::Shape::Rect)
+            ->border = palette::shelfEdge;
     for (float ax : {0.15f, 0.87f})
-        deco(e, room, ax < 0.5f ? "DeskLeft" : "DeskRight", ax, 0.3f, 0, 0, 270, 26,
-             Color::hex(0x6B4B2B), Image::Shape::Rect);
+        deco(e, room, ax < 0.5f ? "DeskLeft" : "DeskRight", at(ax, 0.3f).size(270, 26),
+             palette::desk, Image::Shape::Rect);
 
     // The central machine: the lab animator pulses it while the player taps.
-    GameObject* machine = node(e, room, "LabMachine", 0.5f, 0.42f, 0, 0, 320, 380);
-    auto* body_ = image(machine, Color::hex(0x5B6275), Image::Shape::Rounded, 40);
-    body_->gradientTo = Color::hex(0x2C3040);
-    body_->raycast = false;
-    body_->border = palette::sky;
-    body_->borderWidth = 6;
-    deco(e, machine, "Window", 0.5f, 0.62f, 0, 0, 200, 150, palette::sky.withAlpha(180),
+    GameObject* machine = node(e, room, "LabMachine", at(0.5f, 0.42f).size(320, 380));
+    edged(drawn(machine, palette::machine, Image::Shape::Rounded, 40), palette::sky, 6)
+        ->gradientTo = palette::machineDeep;
+    const Place window = at(0.5f, 0.62f);
+    deco(e, machine, "Window", window.size(200, 150), palette::sky.withAlpha(180),
          Image::Shape::Rounded, 30)
-        ->gradientTo = Color::hex(0x1E5AA8);
-    deco(e, machine, "Core", 0.5f, 0.62f, 0, 0, 80, 80, palette::gold, Image::Shape::Circle);
+        ->gradientTo = palette::ocean;
+    deco(e, machine, "Core", window.size(80), palette::gold, Image::Shape::Circle);
     for (int i = 0; i < 3; ++i)
-        deco(e, machine, "Light" + std::to_string(i), 0.3f + 0.2f * i, 0.2f, 0, 0, 40, 40,
+        deco(e, machine, "Light" + std::to_string(i), at(0.3f + 0.2f * i, 0.2f).size(40),
              i == 1 ? palette::coral : palette::mint, Image::Shape::Circle);
     auto* labAnims = machine->addComponent<Animator>();
     {
@@ -376,8 +351,8 @@ void buildLabView(Engine& e, GameObject* body, const GameContent& content) {
     for (int n = 1; n <= 19; ++n) {
         const DecoPlace& p = kDecoPlaces[n - 1];
         const bool small = n == 2 || n == 5 || n == 8 || n == 12 || n == 13;
-        GameObject* o =
-            node(e, decorations, kDecoNames[n - 1], p.ax, p.ay, 0, small ? 56.0f : 60.0f, 130, 130);
+        GameObject* o = node(e, decorations, kDecoNames[n - 1],
+                             at(p.ax, p.ay).offset(0, small ? 56.0f : 60.0f).size(130));
         if (small) o->rect().localScale = {0.8f, 0.8f};
         drawDecoration(e, o, content.art, n);
         o->setActive(false);
@@ -396,10 +371,9 @@ void buildLabView(Engine& e, GameObject* body, const GameContent& content) {
     image(tapArea, Color(0, 0, 0, 0), Image::Shape::Rect);
     auto* gm = room->addComponent<GameManager>();
     tapArea->addComponent<Button>()->bind("GameManager.TouchScreen", [gm] { gm->TouchScreen(); });
-    label(e, room, "TapHint", tr("lab.tapHint"), bottom.offset(0, 200).size(900, 56), 38,
-          palette::cream);
+    label(e, room, "TapHint", tr("lab.tapHint"), bottom.offset(0, 200).size(900, 56), {38});
 
-    GameObject* touch = node(e, room, "TouchPoint", 0.5f, 0.56f, 0, 0, 10, 10);
+    GameObject* touch = node(e, room, "TouchPoint", at(0.5f, 0.56f).size(10));
     GameObject* effects = fill(e, room, "Effects");
     gm->_SetNameUi = namePanel;
     gm->_LabAnims = labAnims;
@@ -413,8 +387,7 @@ void buildTapHint(Engine& e, GameObject* labBody) {
     GameObject* holder = fill(e, labBody, "TapGuide");
     auto* tg = holder->addComponent<tapguide>();
     GameObject* hint = node(e, holder, "Hint", at(0.5f, 0.42f).offset(0, 260).size(820, 110));
-    Image* hi = image(hint, palette::gold.withAlpha(235), Image::Shape::Rounded, 40);
-    hi->raycast = false;
+    drawn(hint, palette::gold.withAlpha(235), Image::Shape::Rounded, 40);
     text(fill(e, hint, "Text", 10), tr("guide.tapthelab"), 44, palette::ink)->bold = true;
     hint->setActive(false);
     tg->guide = hint;
@@ -444,11 +417,11 @@ void buildItemShop(Engine& e, GameObject* body, const LabShopContent& c, const I
                    LabItemList* (*makeOpener)(GameObject*, Text*, Text*),
                    ItemRow (*makeRow)(GameObject*, size_t, const LabShopContent&)) {
     GameObject* header = node(e, body, "Totals", top.offset(0, -70).size(940, 120));
-    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
-    Text* first =
-        label(e, header, look.lines[0], "", center.offset(0, 26).size(880, 50), 36, palette::gold);
+    drawn(header, palette::night, Image::Shape::Rounded, 24);
+    Text* first = label(e, header, look.lines[0], "", center.offset(0, 26).size(880, 50),
+                        {36, palette::gold});
     Text* second =
-        label(e, header, look.lines[1], "", center.offset(0, -26).size(880, 50), 36, look.second);
+        label(e, header, look.lines[1], "", center.offset(0, -26).size(880, 50), {36, look.second});
     GameObject* list = shopList(e, body, 150, c.names.size());
     LabItemList* opener = makeOpener(list->parent(), first, second);
     opener->_rect = list;
@@ -537,18 +510,18 @@ void buildClickerShop(Engine& e, GameObject* body, const GameContent& content) {
 
 void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content) {
     const auto& cards = content.lab.blueprints;
-    GameObject* header = node(e, body, "Wallet", 0.5f, 1, 0, -60, 940, 100);
-    image(header, palette::night, Image::Shape::Rounded, 24)->raycast = false;
+    GameObject* header = node(e, body, "Wallet", top.offset(0, -60).size(940, 100));
+    drawn(header, palette::night, Image::Shape::Rounded, 24);
     auto* rules = header->addComponent<GenelShoppingRules>();
-    deco(e, header, "CashIcon", 0, 0.5f, 60, 0, 60, 60, palette::gold, Image::Shape::Circle);
-    rules->PARA = label(e, header, "Cash", "0", left.offset(250, 0).size(280, 60), 42,
-                        palette::gold, HAlign::Left);
-    deco(e, header, "CrystalIcon", 0.5f, 0.5f, 120, 0, 50, 50, palette::sky, Image::Shape::Rect)
+    deco(e, header, "CashIcon", left.offset(60, 0).size(60), palette::gold, Image::Shape::Circle);
+    rules->PARA = label(e, header, "Cash", "0", left.offset(250, 0).size(280, 60),
+                        {42, palette::gold, HAlign::Left});
+    deco(e, header, "CrystalIcon", center.offset(120, 0).size(50), palette::sky, Image::Shape::Rect)
         ->gameObject()
         .rect()
         .rotation = 45;
-    rules->BTC = label(e, header, "Crystals", "0", center.offset(300, 0).size(260, 60), 42,
-                       palette::sky, HAlign::Left);
+    rules->BTC = label(e, header, "Crystals", "0", center.offset(300, 0).size(260, 60),
+                       {42, palette::sky, HAlign::Left});
 
     GameObject* view = e.createObject("Cards", body);
     view->rect().stretch(20, 20, 20, 130);
@@ -565,28 +538,26 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
     opener->cardStep = kCardStep;
 
     // Child 0: the intro banner, so card numbers (sibling positions) start at 1.
-    GameObject* intro =
-        node(e, list, "Intro", 0.5f, 1, 0, -kCardIntroHeight / 2, 940, kCardIntroHeight - 20);
+    GameObject* intro = node(e, list, "Intro",
+                             top.offset(0, -kCardIntroHeight / 2).size(940, kCardIntroHeight - 20));
     intro->rect().anchorMin = {0, 1};
     intro->rect().anchorMax = {1, 1};
     intro->rect().sizeDelta = {-20, kCardIntroHeight - 20};
     image(intro, palette::dusk, Image::Shape::Rounded, 28)->gradientTo = palette::panel;
-    label(e, intro, "Title", tr("blueprint.title"), top.offset(0, -60).size(860, 80), 56,
-          palette::gold)
-        ->bold = true;
-    label(e, intro, "Text", tr("blueprint.intro"), center.offset(0, -36).size(860, 190), 36);
+    label(e, intro, "Title", tr("blueprint.title"), top.offset(0, -60).size(860, 80),
+          {56, palette::gold, HAlign::Center, true});
+    label(e, intro, "Text", tr("blueprint.intro"), center.offset(0, -36).size(860, 190), {36});
 
     for (size_t i = 0; i < cards.size(); ++i) {
         const BlueprintCard& bc = cards[i];
         const int no = static_cast<int>(i) + 1;
+        const float y = -(kCardIntroHeight + kCardHeight / 2 + static_cast<float>(i) * kCardStep);
         GameObject* card =
-            node(e, list, "Card" + std::to_string(no), 0.5f, 1, 0,
-                 -(kCardIntroHeight + kCardHeight / 2 + static_cast<float>(i) * kCardStep), 940,
-                 kCardHeight);
+            node(e, list, "Card" + std::to_string(no), top.offset(0, y).size(940, kCardHeight));
         card->rect().anchorMin = {0, 1};
         card->rect().anchorMax = {1, 1};
         card->rect().sizeDelta = {-20, kCardHeight};
-        image(card, palette::dusk, Image::Shape::Rounded, 24)->raycast = false;
+        drawn(card, palette::dusk, Image::Shape::Rounded, 24);
         auto* p = card->addComponent<SatinAlinanPaketler>();
         p->baslik = bc.baslik;
         p->Altyazi = bc.Altyazi;
@@ -607,12 +578,11 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         p->clickCashYuzdeDeger = p->clickcashBool ? bc.value : 0;
         p->ofisCashYuzdeDeger = p->ofisCashBool ? bc.value : 0;
         // Title, subtitle, bonus and price: the card reads them by name.
-        label(e, card, "Title", "", left.offset(372, 96).size(440, 56), 40, palette::cream,
-              HAlign::Left)
-            ->bold = true;
-        label(e, card, "Subtitle", "", left.offset(372, 24).size(440, 88), 36, palette::cream,
-              HAlign::Left);
-        GameObject* buy = node(e, card, "BuyButton", right.offset(-140, 0).size(260, 150));
+        label(e, card, "Title", "", left.offset(372, 96).size(440, 56),
+              {40, palette::cream, HAlign::Left, true});
+        label(e, card, "Subtitle", "", left.offset(372, 24).size(440, 88),
+              {36, palette::cream, HAlign::Left});
+        GameObject* buy = node(e, card, "BuyButton", kRowButton);
         image(buy, p->minionSayiBool ? palette::skyDeep : palette::mintDeep, Image::Shape::Rounded,
               22);
         buy->addComponent<Button>();
@@ -621,19 +591,18 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         if (p->minionSayiBool)
             bonus = tr("blueprint.minionCost",
                        {std::to_string(bc.cristalFiyat), std::to_string(bc.yesilDiamondFiyat)});
-        label(e, card, "Bonus", bonus, left.offset(372, -80).size(440, 88), 36, palette::gold,
-              HAlign::Left);
+        label(e, card, "Bonus", bonus, left.offset(372, -80).size(440, 88),
+              {36, palette::gold, HAlign::Left});
         GameObject* icon = node(e, card, "Icon", left.offset(80, 0).size(130, 130));
         icon->rect().localScale = {0.78f, 0.78f};
         if (p->minionSayiBool) {
-            deco(e, icon, "Minion", 0.5f, 0.5f, 0, 0, 90, 110, palette::gold, Image::Shape::Rounded,
-                 44);
-            deco(e, icon, "Goggle", 0.5f, 0.5f, 0, 20, 50, 50, Color::hex(0xC0C6D6),
+            deco(e, icon, "Minion", center.size(90, 110), palette::gold, Image::Shape::Rounded, 44);
+            deco(e, icon, "Goggle", center.offset(0, 20).size(50), palette::chrome,
                  Image::Shape::Circle);
         } else {
             drawDecoration(e, icon, content.art, no);
         }
-        GameObject* mark = node(e, card, "Bought", right.offset(-140, 0).size(260, 150));
+        GameObject* mark = node(e, card, "Bought", kRowButton);
         image(mark, palette::night.withAlpha(230), Image::Shape::Rounded, 22)->border =
             palette::mint;
         text(fill(e, mark, "Text"), tr("blueprint.owned"), 40, palette::mint)->bold = true;

@@ -425,7 +425,7 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildPearlShop(e, pearls.root, pearls.body, content);
     buildGiftButton(e, labBody, gift);
     // In the free band above the lab's bottom buttons; full screens cover it.
-    buildSaveNotice(e, labBody, 0.5f, 0, 0, 250, 1040, 200, true);
+    buildSaveNotice(e, labBody, bottom.offset(0, 250).size(1040, 200), true);
     rewards.canvas = canvas;
     rewards.powerUps = boosts.body;
     rewards.chests = chests;

@@ -6,6 +6,10 @@
 
 namespace qm {
 
+namespace build {
+struct Place;
+}
+
 // Registers every scene and resource of the game.
 void registerScenes(Engine& e, const GameContent& content, const Settings& settings);
 
@@ -20,8 +24,7 @@ void buildStartOverScene(Engine& e);      // OtherScenes.cpp
 
 // What happened to the save, from the store (StartScene.cpp): a repair at start until
 // closed (closable adds the close button), a failing store until it works again.
-GameObject* buildSaveNotice(Engine& e, GameObject* parent, float ax, float ay, float x, float y,
-                            float w, float h, bool closable);
+GameObject* buildSaveNotice(Engine& e, GameObject* parent, const build::Place& at, bool closable);
 
 // Panels of the main scene, each filled by its subsystem's builder (the panel object is
 // made, titled and given its close button by the main scene).
@@ -95,6 +98,30 @@ inline constexpr Color yellow = Color::hex(0xFFD84A);
 inline constexpr Color wood = Color::hex(0x8A5A3C);
 inline constexpr Color indigo = Color::hex(0x4B3F8C);
 inline constexpr Color redDeep = Color::hex(0xA83A3A);
+// The lab: its room, the central machine, the minions, the coins and bills of a tap.
+inline constexpr Color labWall = Color::hex(0x35507A);
+inline constexpr Color labWallDeep = Color::hex(0x243A5C);
+inline constexpr Color labFloor = Color::hex(0x4A3A5A);
+inline constexpr Color labFloorDeep = Color::hex(0x2A2038);
+inline constexpr Color shelf = Color::hex(0x8A5A2B);
+inline constexpr Color shelfEdge = Color::hex(0x5A3A1B);
+inline constexpr Color desk = Color::hex(0x6B4B2B);
+inline constexpr Color machine = Color::hex(0x5B6275);
+inline constexpr Color machineDeep = Color::hex(0x2C3040);
+inline constexpr Color ocean = Color::hex(0x1E5AA8);
+inline constexpr Color minionShade = Color::hex(0xE0A020);
+inline constexpr Color chrome = Color::hex(0xC0C6D6);
+inline constexpr Color gunmetal = Color::hex(0x44495A);
+inline constexpr Color denim = Color::hex(0x3A6EA5);
+inline constexpr Color coinRim = Color::hex(0xB07A10);
+inline constexpr Color bill = Color::hex(0x3FBF6F);
+inline constexpr Color billEdge = Color::hex(0x1F7F3F);
+inline constexpr Color billText = Color::hex(0xE8FFE8);
+// The flash over an item row when it is upgraded.
+inline constexpr Color burst = Color::hex(0xFFF0A0, 160);
+// Item row icons past the first four.
+inline constexpr Color lavender = Color::hex(0xB07CFF);
+inline constexpr Color pink = Color::hex(0xFF9FB8);
 // The quieter text of a hint standing in an empty field.
 inline constexpr Color hintText = Color::hex(0xB8B0D8);
 // The autumn theme of the start screen, and the flask's brew.

@@ -41,12 +41,13 @@ void buildTimeSave(Engine& e) {
 }
 }  // namespace
 
-GameObject* buildSaveNotice(Engine& e, GameObject* parent, float ax, float ay, float x, float y,
-                            float w, float h, bool closable) {
+GameObject* buildSaveNotice(Engine& e, GameObject* parent, const build::Place& place,
+                            bool closable) {
     using namespace build;
-    GameObject* holder = node(e, parent, "SaveNotice", at(ax, ay).offset(x, y).size(w, h));
+    GameObject* holder = node(e, parent, "SaveNotice", place);
     GameObject* box = fill(e, holder, "Box");
-    image(box, palette::coral.withAlpha(235), Image::Shape::Rounded, 28)->raycast = false;
+    const float w = place.w, h = place.h;
+    drawn(box, palette::coral.withAlpha(235), Image::Shape::Rounded, 28);
     constexpr float kPad = 16, kCloseSize = 150;
     const float textW = closable ? w - kCloseSize - 3 * kPad : w - 2 * kPad;
     GameObject* textObj =
@@ -132,7 +133,7 @@ void buildStartScene(Engine& e) {
     auto* vlabel = text(version, "", 36, palette::cream);
     version->addComponent<LoadingGameVersion>()->_version = vlabel;
 
-    buildSaveNotice(e, canvas, 0.5f, 0.27f, 0, 0, 940, 200, false);
+    buildSaveNotice(e, canvas, at(0.5f, 0.27f).size(940, 200), false);
 
     GameObject* boot = e.createObject("Boot", canvas);
     auto* sl = boot->addComponent<StartSceneLoading>();
