@@ -145,6 +145,30 @@ inline constexpr Color videoDeep = Color::hex(0x8A2440);
 inline constexpr Color boostDeep = Color::hex(0xB8702A);
 inline constexpr Color mintDim = Color::hex(0x3FBF88);
 inline constexpr Color periwinkle = Color::hex(0x8FA8FF);
+// The e-shop's title bar and the shop button's far end.
+inline constexpr Color shopRed = Color::hex(0xD9534F);
+inline constexpr Color shopRedDeep = Color::hex(0x9B2F4A);
+inline constexpr Color giftRedDeep = Color::hex(0xA83250);
+// Icon art: the reputation star, the coin, the crystal, the gems' shine, bags, pearls,
+// blueprints and the two chests.
+inline constexpr Color star = Color::hex(0xFFB347);
+inline constexpr Color starCore = Color::hex(0xFFE08A);
+inline constexpr Color coinDeep = Color::hex(0xD99A1E);
+inline constexpr Color coinEdge = Color::hex(0xFFE48A);
+inline constexpr Color coinInk = Color::hex(0x8A5A00);
+inline constexpr Color crystal = Color::hex(0x5FE3F0);
+inline constexpr Color crystalDeep = Color::hex(0x1EA7C9);
+inline constexpr Color crystalFacet = Color::hex(0xC9FBFF);
+inline constexpr Color gemGreenLight = Color::hex(0xB9F7C6);
+inline constexpr Color gemBlueLight = Color::hex(0xBCD6FF);
+inline constexpr Color gemPurpleLight = Color::hex(0xE4C6FF);
+inline constexpr Color bagHandle = Color::hex(0xE8C07A);
+inline constexpr Color pearlWhite = Color::hex(0xFFF8F0);
+inline constexpr Color blueprint = Color::hex(0x3A78D8);
+inline constexpr Color chestWood = Color::hex(0xA0622D);
+inline constexpr Color chestLid = Color::hex(0xC47A38);
+inline constexpr Color legendBox = Color::hex(0x6A3FB0);
+inline constexpr Color legendLid = Color::hex(0x8C5AD8);
 }  // namespace palette
 
 }  // namespace qm
