@@ -26,11 +26,11 @@ bool FrontEndTextMetrics::ready() const {
     return real() && real_->ready();
 }
 
-const TextMetrics::Layout& FrontEndTextMetrics::layout(const std::string& text, int px, bool bold,
-                                                       bool wrap, bool bestFit, int boxW,
-                                                       int boxH) {
+const TextMetrics::Layout& FrontEndTextMetrics::layout(const std::string& text, int px,
+                                                       FontFace face, bool wrap, bool bestFit,
+                                                       int boxW, int boxH) {
     static const Layout none;
-    return real() ? real_->layout(text, px, bold, wrap, bestFit, boxW, boxH) : none;
+    return real() ? real_->layout(text, px, face, wrap, bestFit, boxW, boxH) : none;
 }
 
 }  // namespace qm

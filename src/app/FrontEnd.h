@@ -27,7 +27,7 @@ const FrontEnd* loadFrontEnd(std::string* why);
 class FrontEndTextMetrics : public TextMetrics {
 public:
     bool ready() const override;
-    const Layout& layout(const std::string& text, int px, bool bold, bool wrap, bool bestFit,
+    const Layout& layout(const std::string& text, int px, FontFace face, bool wrap, bool bestFit,
                          int boxW, int boxH) override;
 
 private:

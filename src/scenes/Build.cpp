@@ -60,6 +60,7 @@ Text* label(Engine& e, GameObject* parent, const std::string& name, const Captio
             const Place& at, const TextStyle& style) {
     Text* t = text(node(e, parent, name, at), s, style.size, style.color, style.align);
     t->bold = style.bold;
+    t->condensed = style.condensed;
     return t;
 }
 

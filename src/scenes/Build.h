@@ -75,6 +75,7 @@ struct TextStyle {
     Color color = Color::hex(0xFFF4DC);
     HAlign align = HAlign::Center;
     bool bold = false;
+    bool condensed = false;  // the narrow cut, for numbers in tight counters
 };
 
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, const Place& at);

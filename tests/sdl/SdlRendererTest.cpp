@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -218,6 +219,42 @@ TEST_F(SdlScreenshot, ComfortSettingsChangeOnlyTheDrawing) {
     EXPECT_GT(count("qm-comfort-on2.png", white), 500);
     // The game's particles still run: only the drawing left them out.
     EXPECT_FALSE(ps->particles().empty());
+}
+
+// The window draws a condensed label in the narrow cut: its ink is narrower than the same
+// label in the wide cut, by about what the font's widths say.
+TEST_F(SdlScreenshot, CondensedLabelsAreDrawnInTheNarrowCut) {
+    GameObject* label = make("Label", {0, 0}, {1000, 200});
+    auto* t = label->addComponent<Text>();
+    t->text = "999,999 MMMM";
+    t->fontSize = 100;
+    t->bestFit = false;
+    t->color = Color(255, 255, 255);
+    auto inkWidth = [&](const char* name) {
+        engine->step(0.016f);
+        std::string path = shotPath(name);
+        std::string err;
+        EXPECT_TRUE(saveScreenshot(*engine, path, 540, 960, &err)) << err;
+        PngImage img;
+        EXPECT_TRUE(readPng(path, img));
+        std::remove(path.c_str());
+        int lo = img.w, hi = -1;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x)
+                if (img.at(x, y).r > 128) lo = std::min(lo, x), hi = std::max(hi, x);
+        return hi - lo;
+    };
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        t->bold = bold;
+        t->condensed = false;
+        const int wide = inkWidth("qm-face-wide.png");
+        t->condensed = true;
+        const int narrow = inkWidth("qm-face-condensed.png");
+        EXPECT_GT(wide, 200);
+        EXPECT_LT(narrow, wide * 0.95);
+        EXPECT_GT(narrow, wide * 0.8);
+    }
 }
 
 TEST(SdlLetterbox, MapsWindowPixelsToCanvas) {

@@ -292,7 +292,8 @@ TEST_F(LayoutCheckTest, LargerTextIsMeasuredAtItsDrawnSize) {
     EXPECT_TRUE(big.empty()) << all(big);
     // The longest run of letters that fits the 300 x 40 px box at 20 px.
     std::string fits = "m";
-    while (metrics.layout(fits + "m", 20, false, false, false, 300, 40).fits) fits += "m";
+    while (metrics.layout(fits + "m", 20, FontFace::Regular, false, false, 300, 40).fits)
+        fits += "m";
     small->getComponent<Text>()->text = fits;
     small->getComponent<Text>()->fontSize = 40;
     small->getComponent<Text>()->bestFit = false;
@@ -306,6 +307,39 @@ TEST_F(LayoutCheckTest, LargerTextIsMeasuredAtItsDrawnSize) {
     };
     EXPECT_FALSE(overflows(LayoutCheckOptions{}));
     EXPECT_TRUE(overflows(larger));
+}
+
+// A counter's largest number in a narrow box: the wide cut has to shrink it below 18 px,
+// the condensed cut keeps it at its size; bold and regular alike.
+TEST_F(LayoutCheckTest, TheCondensedCutKeepsANarrowCounterReadable) {
+    GameObject* counter = label(canvas, "Counter", "999,999", {540, 1200}, {140, 60}, 36);
+    Text* t = counter->getComponent<Text>();
+    struct Case {
+        bool bold;
+        float boxW;  // design units: half as many pixels
+    };
+    for (Case c : {Case{false, 140}, Case{true, 156}}) {
+        t->bold = c.bold;
+        counter->rect().sizeDelta.x = c.boxW;
+        for (bool condensed : {false, true}) {
+            SCOPED_TRACE(std::string(c.bold ? "bold" : "regular") +
+                         (condensed ? " condensed" : " wide"));
+            t->condensed = condensed;
+            bool small = false;
+            for (auto& f : check())
+                small = small || (f.kind == K::SmallText && f.object == counter);
+            EXPECT_EQ(small, !condensed);
+        }
+    }
+    // The cut is the narrower one at every size, not a copy of the wide one.
+    for (int px : {18, 24, 40}) {
+        SCOPED_TRACE(px);
+        EXPECT_LT(metrics.layout("999,999", px, FontFace::Condensed, false, false, 999, 99).width,
+                  metrics.layout("999,999", px, FontFace::Regular, false, false, 999, 99).width);
+        EXPECT_LT(
+            metrics.layout("999,999", px, FontFace::CondensedBold, false, false, 999, 99).width,
+            metrics.layout("999,999", px, FontFace::Bold, false, false, 999, 99).width);
+    }
 }
 
 TEST(LayoutContrast, WcagRatios) {

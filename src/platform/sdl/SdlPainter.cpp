@@ -459,11 +459,11 @@ void SdlPainter::gradientRect(Rect r, Color top, Color bottom) {
 }
 
 int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign h, VAlign v,
-                     bool bold, bool wrap, bool bestFit, Color outline) {
+                     FontFace face, bool wrap, bool bestFit, Color outline) {
     if (s.empty() || !text_.ready() || c.a == 0 || alpha_ <= 0) return 0;
     int px = std::max(4, static_cast<int>(std::lround(size * scale_)));
     int boxW = static_cast<int>(box.w * scale_), boxH = static_cast<int>(box.h * scale_);
-    const auto& lay = text_.layout(s, px, bold, wrap, bestFit, boxW, boxH);
+    const auto& lay = text_.layout(s, px, face, wrap, bestFit, boxW, boxH);
     float inv = 1.0f / scale_;
     float height = static_cast<float>(lay.height) * inv;
     float top = box.y + box.h;
@@ -478,7 +478,7 @@ int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign
     for (size_t i = 0; i < lay.lines.size(); ++i) {
         const std::string& ln = lay.lines[i];
         if (ln.empty()) continue;
-        auto body = text_.line(ln, lay.px, bold);
+        auto body = text_.line(ln, lay.px, face);
         if (!body.tex) continue;
         float lw = static_cast<float>(body.w) * inv;
         float cx = box.center().x;
@@ -492,7 +492,8 @@ int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign
             // Unscaled lines come from the atlas, so text and shapes share one texture.
             std::string key = ln;
             key += '\x1f';
-            key += std::to_string(lay.px) + ',' + std::to_string(bold) + ',' + std::to_string(olPx);
+            key += std::to_string(lay.px) + ',' + std::to_string(static_cast<int>(face)) + ',' +
+                   std::to_string(olPx);
             if (const SDL_Rect* box = straight ? lineBox(key, l.tex, l.w, l.h) : nullptr) {
                 dst.w = static_cast<float>(l.w), dst.h = static_cast<float>(l.h);
                 SDL_SetTextureColorMod(atlas_, col.r, col.g, col.b);
@@ -506,7 +507,7 @@ int SdlPainter::text(Rect box, const std::string& s, float size, Color c, HAlign
                               SDL_FLIP_NONE);
         };
         if (outlinePx > 0) {
-            auto ol = text_.line(ln, lay.px, bold, outlinePx);
+            auto ol = text_.line(ln, lay.px, face, outlinePx);
             if (ol.tex) draw(ol, oc, outlinePx);
         }
         draw(body, tc, 0);

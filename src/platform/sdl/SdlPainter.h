@@ -12,6 +12,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace qm {
 
@@ -70,8 +71,8 @@ public:
     void gradientRoundedRect(Rect r, float radius, Color top, Color bottom);
     // Text inside a box; returns the pixel size used (bestFit may shrink it).
     int text(Rect box, const std::string& s, float size, Color c, HAlign h = HAlign::Center,
-             VAlign v = VAlign::Middle, bool bold = false, bool wrap = true, bool bestFit = true,
-             Color outline = Color(0, 0, 0, 0));
+             VAlign v = VAlign::Middle, FontFace face = FontFace::Regular, bool wrap = true,
+             bool bestFit = true, Color outline = Color(0, 0, 0, 0));
 
     // Outlines (canvas units), for shapes built by the renderer.
     static std::vector<Vec2> roundedOutline(Rect r, float radius, int segs);

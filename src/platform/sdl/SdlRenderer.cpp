@@ -372,10 +372,11 @@ void SdlRenderer::drawObject(GameObject& o, const Node& n, double now) {
         bool caret = f->focused && !f->readOnly && std::fmod(now, 1.0) < 0.5;
         if (!f->text().empty() || f->focused) {
             std::string s = f->text() + (caret ? "|" : "");
-            painter_.text(tr, s, fs, kFieldText, HAlign::Left, VAlign::Middle, false, false, false);
+            painter_.text(tr, s, fs, kFieldText, HAlign::Left, VAlign::Middle, FontFace::Regular,
+                          false, false);
         } else {
-            painter_.text(tr, f->placeholder, fs, kPlaceholder, HAlign::Left, VAlign::Middle, false,
-                          false, true);
+            painter_.text(tr, f->placeholder, fs, kPlaceholder, HAlign::Left, VAlign::Middle,
+                          FontFace::Regular, false, true);
         }
     }
 
@@ -399,7 +400,7 @@ void SdlRenderer::drawObject(GameObject& o, const Node& n, double now) {
             Rect tr{r.x + 20, r.y, r.w - r.h - 20, r.h};
             painter_.text(tr, d->options[static_cast<size_t>(v)],
                           std::clamp(r.h * 0.42f, 16.0f, 60.0f) * fontScale, ink, HAlign::Left,
-                          VAlign::Middle, false, false, true);
+                          VAlign::Middle, FontFace::Regular, false, true);
         }
     }
 
@@ -412,8 +413,8 @@ void SdlRenderer::drawObject(GameObject& o, const Node& n, double now) {
             ink = light ? Color(255, 255, 255, ink.a) : Color(0, 0, 0, ink.a);
             if (light) outline = Color(0, 0, 0, 255);
         }
-        painter_.text(r, t->text, t->fontSize * fontScale, ink, t->align, t->valign, t->bold,
-                      t->wrap, t->bestFit, outline);
+        painter_.text(r, t->text, t->fontSize * fontScale, ink, t->align, t->valign,
+                      fontFace(t->bold, t->condensed), t->wrap, t->bestFit, outline);
     }
 
     if (auto* p = o.getComponent<ParticleSystem>();
@@ -446,7 +447,7 @@ void SdlRenderer::drawDropdownList(GameObject& o, const Node& n) {
             painter_.fillRoundedRect(inset(row, 4), 10, Color(0xd6, 0xe9, 0xdc));
         painter_.text(Rect{row.x + 20, row.y, row.w - 40, row.h}, d->options[i],
                       std::clamp(rowH * 0.42f, 16.0f, 60.0f), kFieldText, HAlign::Left,
-                      VAlign::Middle, false, false, true);
+                      VAlign::Middle, FontFace::Regular, false, true);
     }
 }
 

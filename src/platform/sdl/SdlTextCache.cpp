@@ -9,18 +9,20 @@ SdlTextCache::~SdlTextCache() {
         if (e.line.tex) SDL_DestroyTexture(e.line.tex);
 }
 
-SdlTextCache::Line SdlTextCache::line(const std::string& text, int px, bool bold, int outlinePx) {
+SdlTextCache::Line SdlTextCache::line(const std::string& text, int px, FontFace face,
+                                      int outlinePx) {
     if (text.empty()) return {};
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + ',' + std::to_string(bold) + ',' + std::to_string(outlinePx);
+    key += std::to_string(px) + ',' + std::to_string(static_cast<int>(face)) + ',' +
+           std::to_string(outlinePx);
     auto it = index_.find(key);
     if (it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->line;
     }
     Line l;
-    if (TTF_Font* f = font(px, bold, outlinePx)) {
+    if (TTF_Font* f = font(px, face, outlinePx)) {
         if (SDL_Surface* s =
                 TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             l.tex = SDL_CreateTextureFromSurface(r_, s);

@@ -25,9 +25,9 @@ public:
     // Lines of a text laid out in a box of boxW x boxH pixels at px pixels. With bestFit
     // the size shrinks until the text fits; px of the result is the size used.
     using Layout = TextMetrics::Layout;
-    const Layout& layout(const std::string& text, int px, bool bold, bool wrap, bool bestFit,
+    const Layout& layout(const std::string& text, int px, FontFace face, bool wrap, bool bestFit,
                          int boxW, int boxH) {
-        return layout_.layout(text, px, bold, wrap, bestFit, boxW, boxH);
+        return layout_.layout(text, px, face, wrap, bestFit, boxW, boxH);
     }
     SdlTextLayout& metrics() { return layout_; }
 
@@ -36,10 +36,10 @@ public:
         int w = 0, h = 0;
     };
     // A white line texture; outlinePx > 0 gives the outline glyphs alone.
-    Line line(const std::string& text, int px, bool bold, int outlinePx = 0);
+    Line line(const std::string& text, int px, FontFace face, int outlinePx = 0);
 
-    TTF_Font* font(int px, bool bold, int outlinePx = 0) {
-        return layout_.font(px, bold, outlinePx);
+    TTF_Font* font(int px, FontFace face, int outlinePx = 0) {
+        return layout_.font(px, face, outlinePx);
     }
     size_t textureCount() const { return lru_.size(); }
 

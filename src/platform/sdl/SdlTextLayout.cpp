@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextLayout.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/content/ContentPaths.h"
@@ -21,9 +22,20 @@ size_t utf8Len(unsigned char c) {
 
 SdlTextLayout::SdlTextLayout() {
     if (!TTF_WasInit() && TTF_Init() != 0) return;
-    regular_ = fontFile("DejaVuSans.ttf").string();
-    boldPath_ = fontFile("DejaVuSans-Bold.ttf").string();
-    ok_ = font(20, false) != nullptr;
+    paths_[static_cast<int>(FontFace::Regular)] = fontFile("DejaVuSans.ttf").string();
+    paths_[static_cast<int>(FontFace::Bold)] = fontFile("DejaVuSans-Bold.ttf").string();
+    paths_[static_cast<int>(FontFace::Condensed)] = fontFile("DejaVuSansCondensed.ttf").string();
+    paths_[static_cast<int>(FontFace::CondensedBold)] =
+        fontFile("DejaVuSansCondensed-Bold.ttf").string();
+    // Without the condensed cut (fonts-dejavu-extra) its texts take the wide one and shrink
+    // to fit; the layout check measures the same fallback, so it reports what that costs.
+    for (FontFace c : {FontFace::Condensed, FontFace::CondensedBold}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(paths_[static_cast<int>(c)], ec))
+            paths_[static_cast<int>(c)] = paths_[static_cast<int>(
+                c == FontFace::Condensed ? FontFace::Regular : FontFace::Bold)];
+    }
+    ok_ = font(20, FontFace::Regular) != nullptr;
 }
 
 SdlTextLayout::~SdlTextLayout() {
@@ -32,12 +44,12 @@ SdlTextLayout::~SdlTextLayout() {
     // TTF stays initialised: other users (window, screenshots, checks) may share it.
 }
 
-TTF_Font* SdlTextLayout::font(int px, bool bold, int outlinePx) {
+TTF_Font* SdlTextLayout::font(int px, FontFace face, int outlinePx) {
     px = std::clamp(px, 4, 400);
-    auto key = std::make_tuple(px, bold, outlinePx);
+    auto key = std::make_tuple(px, face, outlinePx);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regular_).c_str(), px);
+    TTF_Font* f = TTF_OpenFont(paths_[static_cast<int>(face)].c_str(), px);
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
@@ -92,12 +104,13 @@ bool SdlTextLayout::wrapParagraph(TTF_Font* f, const std::string& para, int boxW
     return broke;
 }
 
-const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int px, bool bold,
+const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int px, FontFace face,
                                                    bool wrap, bool bestFit, int boxW, int boxH) {
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + ',' + std::to_string(bold) + std::to_string(wrap) +
-           std::to_string(bestFit) + ',' + std::to_string(boxW) + ',' + std::to_string(boxH);
+    key += std::to_string(px) + ',' + std::to_string(static_cast<int>(face)) +
+           std::to_string(wrap) + std::to_string(bestFit) + ',' + std::to_string(boxW) + ',' +
+           std::to_string(boxH);
     auto it = layouts_.find(key);
     if (it != layouts_.end()) return it->second;
     if (layouts_.size() > 4000) layouts_.clear();
@@ -111,7 +124,7 @@ const SdlTextLayout::Layout& SdlTextLayout::layout(const std::string& text, int 
         out = Layout{};
         bool cut = false;
         out.px = size;
-        TTF_Font* f = font(size, bold);
+        TTF_Font* f = font(size, face);
         if (!f) break;
         out.lineSkip = TTF_FontLineSkip(f);
         size_t start = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The game font (DejaVu Sans from the system) opened with SDL2_ttf, and line layout in a
-// box. Needs no window or renderer, so layout checks run headless.
+// The game font (DejaVu Sans and DejaVu Sans Condensed from the system) opened with SDL2_ttf, and
+// line layout in a box. Needs no window or renderer, so layout checks run headless.
 #include <SDL_ttf.h>
 
 #include <map>
@@ -20,9 +20,9 @@ public:
     SdlTextLayout& operator=(const SdlTextLayout&) = delete;
 
     bool ready() const override { return ok_; }
-    const Layout& layout(const std::string& text, int px, bool bold, bool wrap, bool bestFit,
+    const Layout& layout(const std::string& text, int px, FontFace face, bool wrap, bool bestFit,
                          int boxW, int boxH) override;
-    TTF_Font* font(int px, bool bold, int outlinePx = 0);
+    TTF_Font* font(int px, FontFace face, int outlinePx = 0);
 
 private:
     // True when a word had to be cut between letters.
@@ -30,8 +30,9 @@ private:
     int measure(TTF_Font* f, const std::string& s);
 
     bool ok_ = false;
-    std::string regular_, boldPath_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    // Font files by face.
+    std::string paths_[4];
+    std::map<std::tuple<int, FontFace, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Layout> layouts_;
 };
 

@@ -231,7 +231,8 @@ private:
         int size =
             std::max(4, static_cast<int>(std::lround(t.fontSize * fontScale * o_.textScale * k_)));
         int boxW = static_cast<int>(n.rect.w * k_), boxH = static_cast<int>(n.rect.h * k_);
-        n.lay = &m_.layout(t.text, size, t.bold, t.wrap, t.bestFit, boxW, boxH);
+        n.lay =
+            &m_.layout(t.text, size, fontFace(t.bold, t.condensed), t.wrap, t.bestFit, boxW, boxH);
         float inv = 1 / k_;
         float height = static_cast<float>(n.lay->height) * inv;
         float width = static_cast<float>(n.lay->width) * inv;

@@ -21,6 +21,7 @@ public:
     VAlign valign = VAlign::Middle;
     bool wrap = true;
     bool bold = false;
+    bool condensed = false;  // the narrow cut of the font, for counters short of width
     bool bestFit = true;
     Color outline{0, 0, 0, 0};  // alpha 0: no outline
 };
