@@ -47,6 +47,10 @@ GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses);
 
 // Heights of the bars in design units.
 inline constexpr float kTopBarHeight = 260;
+// The reward slot of the top bar (the reward button, or the timer of a running ten-fold
+// reward): the left end of the bar's second row, centred kTopBarRow2 below its top edge.
+inline constexpr float kTopBarRow2 = -150;
+inline constexpr float kRewardSlotX = 8, kRewardSlotW = 260, kRewardSlotH = 60;
 inline constexpr float kBottomBarHeight = 230;
 
 }  // namespace qm

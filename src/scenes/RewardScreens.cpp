@@ -89,25 +89,26 @@ GameObject* buildRewardPopup(Engine& e, GameObject* top) {
     return popup;
 }
 
-// The offer's place in the bar's second row (the running bonus shows there instead).
-// After the top bar's first three counter pills (158 wide, 6 apart, from x 10).
-constexpr Place kRewardSlot = topLeft.offset(502 + 120, -160).size(240, 76);
+// The offer's place at the left of the bar's second row (the running bonus shows there
+// instead).
+constexpr Place kRewardSlot =
+    topLeft.offset(kRewardSlotX + kRewardSlotW / 2, kTopBarRow2).size(kRewardSlotW, kRewardSlotH);
 
 GameObject* buildRewardButton(Engine& e, GameObject* hud) {
-    // In the bar's second row between the diamonds, where it covers no screen's buttons;
-    // the press area reaches a finger's size above and below the pill.
+    // Inside the bar, where it covers no screen's buttons: the press area reaches a finger's
+    // size over the level pill above and the counters below, neither of which takes presses.
     GameObject* o = node(e, hud, "RewardButton", kRewardSlot);
     Image* img = image(o, palette::video, Image::Shape::Rounded, 38);
     img->gradientTo = palette::videoDeep;
     img->border = palette::gold;
     img->borderWidth = 4;
     o->addComponent<Button>();
-    o->hitPadding = {0, 34};
-    GameObject* screen = node(e, o, "Screen", left.offset(38, 0).size(56, 50));
+    o->hitPadding = {0, (144 - kRewardSlotH) / 2};
+    GameObject* screen = node(e, o, "Screen", left.offset(38, 0).size(52, 44));
     drawn(screen, palette::cream, Image::Shape::Rounded, 10);
     Text* play = text(fill(e, screen, "Play"), "\u25B6", 36, palette::videoDeep);
     play->bold = true;
-    Text* t = text(node(e, o, "Text", left.offset(150, 0).size(172, 64)), tr("video.free"), 36,
+    Text* t = text(node(e, o, "Text", left.offset(165, 0).size(180, 52)), tr("video.free"), 36,
                    palette::cream);
     t->bold = true;
     t->outline = palette::ink;
@@ -126,15 +127,15 @@ GameObject* buildBonusTimer(Engine& e, GameObject* hud, RewardBonuses* bonuses) 
     const char* icons[3] = {"tap", "income", "office"};
     const char* names[3] = {"TapIcon", "IdleIcon", "OfficeIcon"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* ic = buildIcon(e, o, icons[i], left.offset(30, 0).size(44));
+        GameObject* ic = buildIcon(e, o, icons[i], left.offset(30, 0).size(40));
         ic->setName(names[i]);
         ic->setActive(false);
     }
-    Text* x = text(node(e, o, "Times", left.offset(88, 0).size(64, 60)), "10x", 36, palette::gold);
-    x->bold = true;
-    bonuses->_timer =
-        text(node(e, o, "Timer", left.offset(178, 0).size(116, 60)), "00:60", 36, palette::cream);
-    bonuses->_timer->bold = true;
+    // The condensed cut keeps "10x" and "00:60" at 18 px in the slot.
+    label(e, o, "Times", "10x", left.offset(98, 0).size(76, 52),
+          TextStyle{36, palette::gold, HAlign::Center, true, true});
+    bonuses->_timer = label(e, o, "Timer", "00:60", left.offset(196, 0).size(112, 52),
+                            TextStyle{36, palette::cream, HAlign::Center, true, true});
     bonuses->_bonustimer = o;
     o->setActive(false);
     return o;

@@ -23,28 +23,42 @@ using namespace build;
 
 namespace {
 
+// The bar's three rows, as offsets of their centres from its top edge: the level, cash and
+// shop; the reward slot and the running power-ups; the five counters. Every counter gets a
+// fifth of the width so its largest number below a million stays at 18 px.
+constexpr float kRow1 = -64, kRow1H = 104;
+constexpr float kRow2 = kTopBarRow2, kChipH = 52;
+constexpr float kRow3 = -217, kPillH = 64;
+
 // A rounded counter pill with an icon on the left and a label filling the rest.
 Text* pill(Engine& e, GameObject* parent, const std::string& name, const std::string& icon,
            const Place& at, Color edge, GameObject** out = nullptr) {
     GameObject* p = node(e, parent, name, at);
     edged(drawn(p, palette::ink.withAlpha(215), Image::Shape::Rounded, at.h / 2),
           edge.withAlpha(200), 3);
-    // A compact icon leaves the number room for four digits on one line at 18 px.
+    // A compact icon and the condensed cut leave "999,999" room on one line at 18 px.
     const float iconSize = at.h * 0.58f, x0 = 10 + iconSize, x1 = at.w - 8;
     buildIcon(e, p, icon, left.offset(6 + iconSize / 2, 0).size(iconSize));
     Text* t = label(e, p, "Value", "0", left.offset((x0 + x1) / 2, 0).size(x1 - x0, at.h - 12),
-                    TextStyle{36, palette::cream, HAlign::Left});
+                    TextStyle{36, palette::cream, HAlign::Left, false, true});
     if (out) *out = p;
     return t;
 }
 
-GameObject* indicator(Engine& e, GameObject* bar, const std::string& name, const Caption& label,
+// A running power-up: an icon like the power-up list's and "x2".
+GameObject* indicator(Engine& e, GameObject* bar, const std::string& name, const char* icon,
                       const Place& at, Color c) {
     GameObject* chip = node(e, bar, name, at);
-    Image* img = edged(drawn(chip, c, Image::Shape::Rounded, 22), palette::cream.withAlpha(200), 2);
-    img->gradientTo = shade(c, 0.7);
-    Text* tx = text(fill(e, chip, "Text", 4), label, 26, palette::ink);
-    tx->bold = true;
+    Image* img =
+        edged(drawn(chip, c, Image::Shape::Rounded, at.h / 2), palette::cream.withAlpha(200), 2);
+    // A gentle gradient: the dark "x2" keeps its contrast on the far end as well.
+    img->gradientTo = shade(c, 0.85);
+    // A dark disc, so a gold icon shows on the gold chip as well.
+    GameObject* disc = node(e, chip, "IconDisc", left.offset(6 + 22, 0).size(44));
+    drawn(disc, palette::ink.withAlpha(190), Image::Shape::Circle);
+    buildIcon(e, disc, icon, center.size(34));
+    label(e, chip, "Text", "x2", right.offset(-12 - 40, 0).size(80, at.h - 4),
+          TextStyle{36, palette::ink, HAlign::Center, true});
     chip->addComponent<Animator>()->setController(
         oneState("ChipPulse", AnimEffect::Pulse, 1.6f, 0.04f));
     chip->setActive(false);
@@ -125,8 +139,6 @@ GameObject* buildTopBar(Engine& e) {
     rt.sizeDelta = {0, kTopBarHeight};
     rt.anchoredPosition = {0, 0};
     image(canvas, palette::dusk, Image::Shape::Rect)->gradientTo = palette::bar;
-    // The video manager finds its widgets by position: the reward popup is child 0 and the
-    // reward button child 7 of the counters' row, child 1.
     buildRewardPopup(e, canvas);
     GameObject* hud = fill(e, canvas, "Hud");
     drawn(node(e, hud, "Edge", bottom.offset(0, 2).size(1080, 4)), palette::gold.withAlpha(180),
@@ -140,11 +152,12 @@ GameObject* buildTopBar(Engine& e) {
     auto flash = oneState("Flash", AnimEffect::Flash, 0.5f, 0.2f);
 
     // Row 1: level with its bar, cash with income, the e-shop button.
-    GameObject* level = node(e, hud, "Level", topLeft.offset(20 + 140, -64).size(280, 104));
+    GameObject* level = node(e, hud, "Level", topLeft.offset(20 + 140, kRow1).size(280, kRow1H));
     edged(drawn(level, palette::ink.withAlpha(215), Image::Shape::Rounded, 36),
           palette::mint.withAlpha(200), 3);
+    // Condensed at 18 px, so "LEVEL 999" fits in every language, with larger text as well.
     bar->_level = label(e, level, "Value", tr("top.level", {"1"}), top.offset(0, -34).size(260, 56),
-                        TextStyle{40, palette::cream, HAlign::Center, true});
+                        TextStyle{36, palette::cream, HAlign::Center, true, true});
     GameObject* expBar = node(e, level, "ExpSlider", bottom.offset(0, 24).size(236, 22));
     bar->ExpSlider = expBar->addComponent<Slider>();
     bar->ExpSlider->background = palette::sliderBack;
@@ -154,7 +167,7 @@ GameObject* buildTopBar(Engine& e) {
     levelAnim->speed = 0;
     plus->_level = levelAnim;
 
-    GameObject* cash = node(e, hud, "Cash", topLeft.offset(316 + 235, -64).size(470, 104));
+    GameObject* cash = node(e, hud, "Cash", topLeft.offset(316 + 235, kRow1).size(470, kRow1H));
     edged(drawn(cash, palette::ink.withAlpha(215), Image::Shape::Rounded, 52),
           palette::gold.withAlpha(220), 3);
     GameObject* coin = buildIcon(e, cash, "coin", left.offset(56, 0).size(84));
@@ -177,9 +190,9 @@ GameObject* buildTopBar(Engine& e) {
     plus->_Cash = cashFlash;
 
     Button* shopBtn = button(e, hud, "EShopButton", tr("top.shop"),
-                             topRight.offset(-14 - 135, -72).size(270, 100), palette::giftRed);
+                             topRight.offset(-14 - 135, -72).size(270, 96), palette::giftRed);
     // A finger-sized press area around the drawn pill, from the top edge of the screen.
-    shopBtn->gameObject().hitPadding = {0, 22};
+    shopBtn->gameObject().hitPadding = {0, 24};
     Image* sb = edged(shopBtn->gameObject().getComponent<Image>(), palette::gold, 3);
     sb->gradientTo = palette::giftRedDeep;
     sb->radius = 48;
@@ -190,21 +203,19 @@ GameObject* buildTopBar(Engine& e) {
     buildIcon(e, &shopBtn->gameObject(), "gem", left.offset(50, 0).size(56));
     shopBtn->bind("TopCanvas.OpenShop", [bar] { bar->OpenShop(); });
 
-    // Row 2: reputation, crystals and the three diamonds, the reward slot between them.
-    constexpr float kPill = 158, kGap = 6, kRow2 = -160, kPillH = 76;
-    auto slot = [&](float x) { return topLeft.offset(x + kPill / 2, kRow2).size(kPill, kPillH); };
-    auto at = [&](int i) { return slot(10 + (kPill + kGap) * static_cast<float>(i)); };
+    // Row 3: reputation, crystals and the three diamonds, a fifth of the width each.
+    constexpr float kMargin = 8, kGap = 6, kPill = (1080 - 2 * kMargin - 4 * kGap) / 5;
+    auto at = [&](int i) {
+        const float x = kMargin + (kPill + kGap) * static_cast<float>(i);
+        return topLeft.offset(x + kPill / 2, kRow3).size(kPill, kPillH);
+    };
     GameObject* repPill = nullptr;
     GameObject* crystalPill = nullptr;
     bar->_reputation = pill(e, hud, "Reputation", "star", at(0), palette::star, &repPill);
     bar->_crystal = pill(e, hud, "Crystal", "crystal", at(1), palette::sky, &crystalPill);
     bar->_greendia = pill(e, hud, "GreenDiamond", "diamondGreen", at(2), palette::gemGreen);
-    buildRewardButton(e, hud);
-    // After the reward slot (240 wide) that follows the third pill.
-    const float right = 10 + (kPill + kGap) * 3 + 240 + kGap;
-    bar->_bluedia = pill(e, hud, "BlueDiamond", "diamondBlue", slot(right), palette::gemBlue);
-    bar->_purpledia = pill(e, hud, "PurpleDiamond", "diamondPurple", slot(right + kPill + kGap),
-                           palette::gemPurple);
+    bar->_bluedia = pill(e, hud, "BlueDiamond", "diamondBlue", at(3), palette::gemBlue);
+    bar->_purpledia = pill(e, hud, "PurpleDiamond", "diamondPurple", at(4), palette::gemPurple);
     auto* repFlash = repPill->addComponent<Animator>();
     repFlash->setController(flash);
     repFlash->setEnabled(false);
@@ -214,13 +225,19 @@ GameObject* buildTopBar(Engine& e) {
     crystalFlash->setEnabled(false);
     plus->_Crystal = crystalFlash;
 
-    // Running power-ups hang just below the bar.
-    auto chip = [](float x) { return topLeft.offset(x + 98, -231).size(196, 44); };
-    bar->_pus1 = indicator(e, hud, "PowerUpIdle", tr("top.idleX2"), chip(20), palette::gold);
-    bar->_pus2 = indicator(e, hud, "PowerUpTap", tr("top.tapX2"), chip(230), palette::coral);
-    bar->_pus3 = indicator(e, hud, "PowerUpOffice", tr("top.officeX2"), chip(440), palette::sky);
-    bar->_pus4 = indicator(e, hud, "PowerUpOrder", tr("top.orderX2"), chip(650), palette::mint);
-    bar->_pus5 = indicator(e, hud, "PowerUpLevel", tr("top.levelX2"), chip(860), palette::purple);
+    // Row 2: the running power-ups right of the reward slot, which is built last so that its
+    // press area, reaching over the rows above and below, is drawn over them.
+    auto chip = [](int i) {
+        return topLeft
+            .offset(kRewardSlotX + kRewardSlotW + 12 + 75 + 158 * static_cast<float>(i), kRow2)
+            .size(150, kChipH);
+    };
+    bar->_pus1 = indicator(e, hud, "PowerUpIdle", "income", chip(0), palette::gold);
+    bar->_pus2 = indicator(e, hud, "PowerUpTap", "tap", chip(1), palette::coral);
+    bar->_pus3 = indicator(e, hud, "PowerUpOffice", "office", chip(2), palette::sky);
+    bar->_pus4 = indicator(e, hud, "PowerUpOrder", "scroll", chip(3), palette::mint);
+    bar->_pus5 = indicator(e, hud, "PowerUpLevel", "star", chip(4), palette::purple);
+    buildRewardButton(e, hud);
 
     // The running ten-fold reward, where the reward button stands (never both at once).
     auto* bonuses = canvas->addComponent<RewardBonuses>();

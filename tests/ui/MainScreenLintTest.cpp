@@ -28,13 +28,34 @@ struct ScreenCase {
     // script starts before the name is set).
     std::string script;
     bool net = true;
-    bool largerText = false;  // the comfort setting: texts drawn 1.25 times larger
+    bool largerText = false;             // the comfort setting: texts drawn 1.25 times larger
+    std::vector<std::string> sets = {};  // more runner settings (--set name=value)
 };
 
 std::string times(int n, const std::string& line) {
     std::string s;
     for (int i = 0; i < n; ++i) s += line;
     return s;
+}
+
+// The top bar's counters at the widest numbers they show in full (below a million).
+const std::string kWidestCounters =
+    "set GameManager._Reputation 999985\nset GameManager._Crystal 999999\n"
+    "set Player.yesilOz 999999\nset Player.maviOz 999999\nset Player.morOz 999999\n"
+    "set GameManager._Para 999999\nset GameManager._Level 999\nrun 1\n"
+    "expect text:TopCanvas/Hud/Reputation/Value == 999,999\n"
+    "expect text:TopCanvas/Hud/Crystal/Value == 999999\n"
+    "expect text:TopCanvas/Hud/PurpleDiamond/Value == 999999\n"
+    "expect text:TopCanvas/Hud/Cash/Value == 999,999\n"
+    "expect text:TopCanvas/Hud/Level/Value has 999\n";
+
+std::string allPowerUps() {
+    std::string s = "set GameManager._Crystal 500\ntap @BottomButtons.pusitems\n";
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = "[" + std::to_string(i) + "]";
+        s += "tap @PowerUpStore.SatinAl" + n + "\ntap @PowerUpStore.UsePower" + n + "\n";
+    }
+    return s + "back\n";
 }
 
 const std::vector<ScreenCase>& screens() {
@@ -208,6 +229,25 @@ const std::vector<ScreenCase>& screens() {
         {"video playing",
          "set key:isimyazildimi 1\nrun 110\ntap @VideoRewardManager.OdulButonClick\n"
          "tap @VideoRewardManager.RewardShow\nrun 1\n"},
+        {"top bar at its fullest", "set key:isimyazildimi 1\nrun 110\n" + allPowerUps() +
+                                       kWidestCounters +
+                                       "run 3\nexpect active:TopCanvas/Hud/RewardButton == true\n"
+                                       "expect active:TopCanvas/Hud/PowerUpIdle == true\n"
+                                       "expect active:TopCanvas/Hud/PowerUpLevel == true\n"},
+        {"top bar with a ten-fold reward running",
+         "set key:isimyazildimi 1\nrun 108\nset VideoRewardManager.RewardNum 3\n"
+         "tap @VideoRewardManager.OdulButonClick\ntap @VideoRewardManager.RewardShow\n"
+         "run 5.2\ntap @LocalAdClient.Close\n" +
+             kWidestCounters + "expect active:TopCanvas/Hud/BonusTimer == true\n",
+         true,
+         false,
+         {"adVideoSeconds=5"}},
+        {"top bar, short-scale amounts at their widest",
+         "set key:isimyazildimi 1\nrun 6\nset GameManager._Reputation 999999\n"
+         "set GameManager._Para 9.8e98\nset GameManager._SecondlyCash 9.99999e95\nrun 1\n"
+         "expect text:TopCanvas/Hud/Reputation/Value == 1 M\n"
+         "expect text:TopCanvas/Hud/Cash/Value has GF\n"
+         "expect text:TopCanvas/Hud/Cash/PerSecond has 999.999 \n"},
         {"hero rental scene", "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.Map\nrun 2\n"},
         {"minion shop scene",
          "set key:isimyazildimi 1\nrun 6\ntap @BottomButtons.MinionShop\nrun 2\n"},
@@ -217,10 +257,12 @@ const std::vector<ScreenCase>& screens() {
 
 const char* kLangs[4] = {"en", "ru", "tr", "es"};
 
-class MainScreenLint : public HostedRunner<::testing::TestWithParam<std::tuple<int, size_t>>> {};
+// Language (1-4), screen, and whether the whole case runs with larger text.
+using Param = std::tuple<int, size_t, bool>;
+class MainScreenLint : public HostedRunner<::testing::TestWithParam<Param>> {};
 
 TEST_P(MainScreenLint, FindsNothing) {
-    const auto [choice, index] = GetParam();
+    const auto [choice, index, larger] = GetParam();
     const ScreenCase& c = screens()[index];
     SdlTextLayout metrics;
     ASSERT_TRUE(metrics.ready());
@@ -230,7 +272,8 @@ TEST_P(MainScreenLint, FindsNothing) {
     o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
     o.lang = kLangs[choice - 1];
     o.net = c.net;
-    if (c.largerText) o.sets.push_back("largerText=1");
+    if (c.largerText || larger) o.sets.push_back("largerText=1");
+    o.sets.insert(o.sets.end(), c.sets.begin(), c.sets.end());
     std::string error;
     host = GameHost::create(o, &error);
     ASSERT_TRUE(host) << error;
@@ -248,9 +291,10 @@ TEST_P(MainScreenLint, FindsNothing) {
     EXPECT_EQ(findings, "") << c.name << " in " << kLangs[choice - 1];
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<int, size_t>>& info) {
+std::string caseName(const ::testing::TestParamInfo<Param>& info) {
     std::string n = std::string(kLangs[std::get<0>(info.param) - 1]) + "_" +
                     screens()[std::get<1>(info.param)].name;
+    if (std::get<2>(info.param)) n += "_larger";
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
@@ -258,7 +302,8 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<int, size_t>>& in
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MainScreenLint,
                          ::testing::Combine(::testing::Range(1, 5),
-                                            ::testing::Range(size_t(0), screens().size())),
+                                            ::testing::Range(size_t(0), screens().size()),
+                                            ::testing::Values(false)),
                          caseName);
 
 }  // namespace
