@@ -353,7 +353,10 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     QuitPrompt* quit = buildQuitPrompt(e);
     auto* labBack = lab->addComponent<BackTarget>();
     labBack->kind = BackTarget::Kind::Screen;
-    labBack->onBack = [quit] { quit->Open(); };
+    // The prompt is a root of its own, not a part of the lab.
+    labBack->onBack = [quit = Handle<QuitPrompt>(quit)] {
+        if (QuitPrompt* q = quit.get()) q->Open();
+    };
 
     // Sparkles over the lab only; full-screen panels cover them.
     GameObject* sparks = fill(e, canvas, "ParticleBackground");

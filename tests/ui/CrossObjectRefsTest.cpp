@@ -95,6 +95,23 @@ TEST_F(CrossObjectRefs, ATargetDestroyedUnderItsUserReadsNothing) {
     }
 }
 
+// The lab's back key asks the quit prompt, a root of its own: with the prompt gone the key
+// does nothing (the sanitizer build catches a call into the freed prompt).
+TEST_F(CrossObjectRefs, TheLabsBackKeyWithItsPromptGoneDoesNothing) {
+    GameObject* prompt = e().find("QuitPrompt", false);
+    ASSERT_NE(prompt, nullptr);
+    e().queueKey(27);
+    run(0.2);
+    ASSERT_TRUE(prompt->activeSelf()) << "the back key must open the prompt first";
+    prompt->setActive(false);
+    e().destroy(prompt);
+    run(0.2);
+    e().queueKey(27);
+    run(0.2);
+    EXPECT_EQ(e().find("QuitPrompt", false), nullptr);
+    EXPECT_EQ(e().activeScene(), "Sahne");
+}
+
 // Objects a component made that go without it (an effect that ends on its own, a model
 // whose area goes): the field that names them reads empty afterwards instead of dangling.
 TEST_F(CrossObjectRefs, WhatAComponentMadeReadsEmptyOnceItGoes) {
