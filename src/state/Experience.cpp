@@ -13,6 +13,8 @@ void Experience::update(float) {
 
 void Experience::LevelExps() {
     using G = GameManager;
+    // Called every frame; most frames store nothing, and then no action is opened.
+    if (!G::OyunailkGirismi && (G::_Exp <= G::_MaxExp || check)) return;
     SaveStore& s = engine().save();
     SaveStore::Transaction action(s);
     if (G::OyunailkGirismi) {
