@@ -85,7 +85,8 @@ GameObject* buildHand(Engine& e, GameObject* guide) {
     ci->raycast = false;
     h->_captionText = text(fill(e, h->_caption, "Text", 24), "", 50, palette::ink);
     h->_captionText->bold = true;
-    h->_captionText->bestFit = false;
+    // Shrinks only where larger text would not fit the caption's three lines.
+    h->_captionText->bestFit = true;
     return hand;
 }
 

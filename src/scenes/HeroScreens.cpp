@@ -217,7 +217,7 @@ HeroCardFrame heroCardFrame(Engine& e, GameObject* list, int index, const std::s
     GameObject* portrait = node(e, f.card, "Resim", left.offset(150, 0).size(230, 270));
     picture(e, portrait, "Herolar/karakter" + std::to_string(pictureNo));
     f.name = label(e, f.card, "Isim", heroCaption(pictureNo, heroName),
-                   top.offset(-10, -50).size(400, 60), {40, nameColour, HAlign::Center, true});
+                   top.offset(-10, -50).size(460, 60), {40, nameColour, HAlign::Center, true});
     return f;
 }
 
@@ -698,7 +698,7 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     k->_collectButton->setActive(false);
 
     Button* newHero = plainButton(e, holder, "YeniHero", say("NewHero"),
-                                  bottomLeft.offset(170, 92).size(280, 120), palette::coral, 38);
+                                  bottomLeft.offset(180, 92).size(300, 120), palette::coral, 38);
     auto* create = newHero->gameObject().addComponent<HeroCreateButton>();
     newHero->bind("HeroCreateButton.Open", [create] { create->Open(); });
     create->_button = newHero;

@@ -233,6 +233,20 @@ GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
     return row;
 }
 
+// Stretches o across its parent from leftEdge to rightMargin short of the right edge: a row's
+// texts end before its button however wide the row is drawn.
+GameObject* spanRow(GameObject* o, float leftEdge, float rightMargin) {
+    RectTransform& r = o->rect();
+    r.anchorMin.x = 0;
+    r.anchorMax.x = 1;
+    r.sizeDelta.x = -(leftEdge + rightMargin);
+    r.anchoredPosition.x = (leftEdge - rightMargin) / 2;
+    return o;
+}
+// Where a row's texts start (after the icon) and how far they stay from its right edge: the
+// row button and a gap.
+constexpr float kRowTextLeft = 135, kRowTextRight = 10 + 260 + 20;
+
 // Icon and name on the row; the item's totals and level on its upgrade face, as only a
 // bought item has any.
 void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const Caption& name,
@@ -240,11 +254,15 @@ void rowIconAndName(Engine& e, GameObject* row, GameObject* upg, size_t i, const
     GameObject* icon = node(e, row, "Icon", left.offset(66, 28).size(96, 96));
     drawn(icon, rowColour(i), Image::Shape::Circle);
     text(fill(e, icon, "No"), std::to_string(i + 1), 40, palette::ink)->bold = true;
-    Text* n = label(e, row, "Name", name, left.offset(370, 52).size(470, 60),
-                    {40, palette::cream, HAlign::Left, true});
+    // The row's texts in the condensed cut: the longest names and totals keep 18 px in the
+    // narrow shop panel, with larger text as well.
+    Text* n = label(e, row, "Name", name, left.offset(0, 52).size(0, 60),
+                    {40, palette::cream, HAlign::Left, true, true});
+    spanRow(&n->gameObject(), kRowTextLeft, kRowTextRight);
     if (nameText) *nameText = n;
-    *totals = label(e, upg, "Totals", "", left.offset(370, -34).size(470, 104),
-                    {36, palette::cream, HAlign::Left});
+    *totals = label(e, upg, "Totals", "", left.offset(0, -34).size(0, 104),
+                    {36, palette::cream, HAlign::Left, false, true});
+    spanRow(&(*totals)->gameObject(), kRowTextLeft, kRowTextRight);
     GameObject* badge = node(e, upg, "Level", left.offset(66, -60).size(112, 56));
     drawn(badge, palette::night, Image::Shape::Rounded, 18);
     *level = text(fill(e, badge, "Text"), "0", 36, palette::gold);
@@ -578,10 +596,15 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         p->clickCashYuzdeDeger = p->clickcashBool ? bc.value : 0;
         p->ofisCashYuzdeDeger = p->ofisCashBool ? bc.value : 0;
         // Title, subtitle, bonus and price: the card reads them by name.
-        label(e, card, "Title", "", left.offset(372, 96).size(440, 56),
-              {40, palette::cream, HAlign::Left, true});
-        label(e, card, "Subtitle", "", left.offset(372, 24).size(440, 88),
-              {36, palette::cream, HAlign::Left});
+        const float textLeft = 372 - 220;
+        spanRow(&label(e, card, "Title", "", left.offset(0, 96).size(0, 56),
+                       {40, palette::cream, HAlign::Left, true, true})
+                     ->gameObject(),
+                textLeft, kRowTextRight);
+        spanRow(&label(e, card, "Subtitle", "", left.offset(0, 24).size(0, 88),
+                       {36, palette::cream, HAlign::Left, false, true})
+                     ->gameObject(),
+                textLeft, kRowTextRight);
         GameObject* buy = node(e, card, "BuyButton", kRowButton);
         image(buy, p->minionSayiBool ? palette::skyDeep : palette::mintDeep, Image::Shape::Rounded,
               22);
@@ -591,8 +614,10 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
         if (p->minionSayiBool)
             bonus = tr("blueprint.minionCost",
                        {std::to_string(bc.cristalFiyat), std::to_string(bc.yesilDiamondFiyat)});
-        label(e, card, "Bonus", bonus, left.offset(372, -80).size(440, 88),
-              {36, palette::gold, HAlign::Left});
+        spanRow(&label(e, card, "Bonus", bonus, left.offset(0, -80).size(0, 88),
+                       {36, palette::gold, HAlign::Left, false, true})
+                     ->gameObject(),
+                textLeft, kRowTextRight);
         GameObject* icon = node(e, card, "Icon", left.offset(80, 0).size(130, 130));
         icon->rect().localScale = {0.78f, 0.78f};
         if (p->minionSayiBool) {

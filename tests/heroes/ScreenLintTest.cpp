@@ -1,8 +1,11 @@
 // Every office and hero screen, panel, chooser and prompt, opened the way a player opens it,
-// in each of the four languages: the layout check finds nothing a phone player could not
-// read or press. A new screen is one more row in the table.
+// in each of the four languages, at the normal and the larger text size: the layout check
+// finds nothing a phone player could not read or press. A new screen is one more row in the
+// table; each screen is its own test.
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <tuple>
 
 #include "HeroWorld.h"
 #include "heroes/KahramanYaratmaEkrani.h"
@@ -36,7 +39,10 @@ struct ScreenCase {
     std::function<bool(class ScreenLint&)> open;
 };
 
-class ScreenLint : public HeroWorld, public ::testing::WithParamInterface<int> {
+// Language (1-4), screen, and whether the texts are drawn larger.
+using Param = std::tuple<int, size_t, bool>;
+
+class ScreenLint : public HeroWorld, public ::testing::WithParamInterface<Param> {
 public:
     SdlTextLayout metrics;
     using HeroWorld::CloseHeroList;
@@ -114,10 +120,12 @@ public:
     }
     // Every finding in the whole frame: the bars and the lab room are part of what the
     // player sees on each of these screens.
-    std::string Findings() {
+    std::string Findings(float textScale) {
         Frames(2);
+        LayoutCheckOptions o;
+        o.textScale = textScale;
         std::string s;
-        for (const auto& f : LayoutCheck::run(e(), metrics)) s += "  " + f.describe() + "\n";
+        for (const auto& f : LayoutCheck::run(e(), metrics, o)) s += "  " + f.describe() + "\n";
         // Every word shown comes from the player's table.
         auto lang = Lang::make(save().getInt("Dilimiz"));
         for (const auto& t : TableTexts::unknown(e(), metrics, *lang))
@@ -224,41 +232,34 @@ const ScreenCase kScreens[] = {
 
 TEST_P(ScreenLint, OfficeAndHeroScreensAreClean) {
     ASSERT_TRUE(metrics.ready()) << "the game font is missing";
-    const int lang = GetParam();
-    const char* shots = std::getenv("QM_SHOTS");
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(c.name);
-        host.reset();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Prepare(c.progress, lang);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(c.open(*this)) << c.name << ": could not open";
-        const std::string found = Findings();
-        if (!found.empty()) ADD_FAILURE() << c.name << " in language " << lang << ":\n" << found;
-        if (shots) {
-            std::string why;
-            const std::string path =
-                std::string(shots) + "/" + c.name + "_" + std::to_string(lang) + ".png";
-            EXPECT_TRUE(saveScreenshot(e(), path, 540, 960, &why)) << why;
-        }
+    const auto [lang, index, larger] = GetParam();
+    const ScreenCase& c = kScreens[index];
+    Prepare(c.progress, lang);
+    if (HasFatalFailure()) return;
+    const float textScale = larger ? 1.25f : 1.0f;
+    e().display().textScale = textScale;
+    ASSERT_TRUE(c.open(*this)) << c.name << ": could not open";
+    const std::string found = Findings(textScale);
+    EXPECT_EQ(found, "") << c.name << " in language " << lang << (larger ? ", larger text" : "");
+    if (const char* shots = std::getenv("QM_SHOTS")) {
+        std::string why;
+        const std::string path = std::string(shots) + "/" + c.name + "_" + std::to_string(lang) +
+                                 (larger ? "_larger" : "") + ".png";
+        EXPECT_TRUE(saveScreenshot(e(), path, 540, 960, &why)) << why;
     }
 }
 
-std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
-    switch (info.param) {
-        case 1:
-            return "English";
-        case 2:
-            return "Russian";
-        case 3:
-            return "Turkish";
-        default:
-            return "Spanish";
-    }
+std::string CaseName(const ::testing::TestParamInfo<Param>& info) {
+    const char* langs[] = {"English", "Russian", "Turkish", "Spanish"};
+    return std::string(langs[std::get<0>(info.param) - 1]) + "_" +
+           kScreens[std::get<1>(info.param)].name + (std::get<2>(info.param) ? "_larger" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenLint, ::testing::Values(1, 2, 3, 4), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLint,
+                         ::testing::Combine(::testing::Range(1, 5),
+                                            ::testing::Range(size_t(0), std::size(kScreens)),
+                                            ::testing::Bool()),
+                         CaseName);
 
 }  // namespace
 }  // namespace qm::test

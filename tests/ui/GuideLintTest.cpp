@@ -1,4 +1,5 @@
-// The guided first play, step by step in each of the four languages: with the guide's dim,
+// The guided first play, step by step in each of the four languages, at the normal and the
+// larger text size: with the guide's dim,
 // hand and bubble over the lab, the shops and the office, nothing in the whole frame is
 // too small, cut, squeezed or hidden. The steps are the guide scenario's own.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "app/GameHost.h"
 #include "app/Runner.h"
@@ -39,10 +41,11 @@ std::string guideWithChecks() {
     return out;
 }
 
-class GuideLint : public HostedRunner<::testing::TestWithParam<int>> {};
+// Language (1-4) and whether the texts are drawn larger.
+class GuideLint : public HostedRunner<::testing::TestWithParam<std::tuple<int, bool>>> {};
 
 TEST_P(GuideLint, EveryStepIsClean) {
-    const int choice = GetParam();
+    const auto [choice, larger] = GetParam();
     const std::string script = guideWithChecks();
     ASSERT_NE(script.find("\nlint\n"), std::string::npos) << "the guide scenario has no checks";
     SdlTextLayout metrics;
@@ -52,6 +55,7 @@ TEST_P(GuideLint, EveryStepIsClean) {
     o.configDir = dir;
     o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
     o.lang = kLangs[choice - 1];
+    if (larger) o.sets.push_back("largerText=1");
     std::string error;
     host = GameHost::create(o, &error);
     ASSERT_TRUE(host) << error;
@@ -64,14 +68,16 @@ TEST_P(GuideLint, EveryStepIsClean) {
     std::string findings;
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("lint: ", 0) == 0) findings += line + "\n";
-    EXPECT_EQ(findings, "") << "in " << kLangs[choice - 1];
+    EXPECT_EQ(findings, "") << "in " << kLangs[choice - 1] << (larger ? ", larger text" : "");
 }
 
-std::string langName(const ::testing::TestParamInfo<int>& info) {
-    return kLangs[info.param - 1];
+std::string langName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+    return std::string(kLangs[std::get<0>(info.param) - 1]) +
+           (std::get<1>(info.param) ? "_larger" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GuideLint, ::testing::Range(1, 5), langName);
+INSTANTIATE_TEST_SUITE_P(Languages, GuideLint,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Bool()), langName);
 
 }  // namespace
 }  // namespace qm

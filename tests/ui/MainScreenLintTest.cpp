@@ -300,10 +300,24 @@ std::string caseName(const ::testing::TestParamInfo<Param>& info) {
     return n;
 }
 
+// The cases that do not already ask for larger text.
+std::vector<size_t> normalSized() {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < screens().size(); ++i)
+        if (!screens()[i].largerText) v.push_back(i);
+    return v;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MainScreenLint,
                          ::testing::Combine(::testing::Range(1, 5),
                                             ::testing::Range(size_t(0), screens().size()),
                                             ::testing::Values(false)),
+                         caseName);
+// Every screen again with the larger-text setting, in every language.
+INSTANTIATE_TEST_SUITE_P(LargerText, MainScreenLint,
+                         ::testing::Combine(::testing::Range(1, 5),
+                                            ::testing::ValuesIn(normalSized()),
+                                            ::testing::Values(true)),
                          caseName);
 
 }  // namespace
