@@ -61,11 +61,7 @@ void HeroRent::LoadState() {
     const std::string n = std::to_string(KarakterNo);
     LoadHero(s);
     yaratildimi = s.exists("KarakterYaratilmis" + n) && s.getInt("KarakterYaratilmis" + n) == 1;
-    if (yaratildimi) {
-        if (_selectedparticle) _selectedparticle->setActive(false);
-        if (_anim) _anim->setEnabled(false);
-        if (_dismissbtn) _dismissbtn->setActive(false);
-    }
+    if (yaratildimi) Highlight(false);
 }
 
 Routine HeroRent::StartLoad() {
@@ -142,7 +138,6 @@ void HeroRent::update(float dt) {
     if (!started) return;
     using G = GameManager;
     ViewportCheck();
-    const bool promptOpen = _areUsure && _areUsure->activeInHierarchy();
     if (yaratildimi) {
         ShowFace(UpgradePanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
         if (!kasmaonle1 && !kasmaonle3) {
@@ -150,15 +145,15 @@ void HeroRent::update(float dt) {
             kasmaonle1 = true;
             Texts();
         } else if (kasmaonle1 && !kasmaonle3) {
-            upgradeCashKac =
-                loadDouble(engine().save(), "CashUpgradeKarakter" + std::to_string(KarakterNo));
+            upgradeCashKac = loadDouble(engine().save(), key("CashUpgradeKarakter"));
             kasmaonle3 = true;
             Texts();
         }
         if (upgradebtn) upgradebtn->interactable = upgradeCashKac <= G::_Para;
     } else if (KarakterNo == G::SatinAlinanKarakterNo) {
         ShowFace(WaitingPanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
-        const bool on = !promptOpen;
+        // The selection follows the card's pulse: all three turn together when it turns.
+        const bool on = !PromptOpen();
         if (_anim && _anim->enabled() != on) {
             _anim->setEnabled(on);
             if (_selectedparticle) _selectedparticle->setActive(on);
@@ -166,9 +161,7 @@ void HeroRent::update(float dt) {
         }
     } else if (!kapaliyiz) {
         ShowFace(SatinAlPanel, {SatinAlPanel, UpgradePanel, WaitingPanel});
-        if (_selectedparticle) _selectedparticle->setActive(false);
-        if (_dismissbtn) _dismissbtn->setActive(false);
-        if (_anim && _anim->enabled()) _anim->setEnabled(false);
+        Highlight(false);
         PriceText();
     } else {
         ShowFace(nullptr, {SatinAlPanel, UpgradePanel, WaitingPanel});
