@@ -92,9 +92,11 @@ void BM_OfficeScreenFrame(benchmark::State& state) {
     state.counters["offices"] = g.bought;
     state.counters["heroes"] = g.staffedOffices;
     state.counters["updates"] = static_cast<double>(g.host->engine().lastUpdateCount());
-    qm::bench::showBefore(state, "us", qm::bench::Before::kOfficeScreenFrameUs);
+    // The figure before was measured without heroes only.
+    if (state.range(0) == 0)
+        qm::bench::showBefore(state, "us", qm::bench::Before::kOfficeScreenFrameUs);
 }
-// 0: offices without heroes (the figure before was measured so); 1: a hero in every office.
+// 0: offices without heroes; 1: a hero in every office.
 BENCHMARK(BM_OfficeScreenFrame)->ArgName("heroes")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One iteration is a simulated minute (3600 frames at 60 fps); frames_per_s is the rate.
@@ -109,7 +111,8 @@ void BM_LateGameHour(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations()) * 3600;
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["heroes"] = g.staffedOffices;
-    qm::bench::showBefore(state, "frames_per_s", qm::bench::Before::kLateGameFramesPerS);
+    if (state.range(0) == 0)
+        qm::bench::showBefore(state, "frames_per_s", qm::bench::Before::kLateGameFramesPerS);
     // The offices really paid: the bank grew while the clock ran, and it never filled (a
     // full bank stops every office's clock and would make the frames cheaper).
     if (!(qm::OfisBank::CollectedMoney > bank0)) state.SkipWithError("the bank did not grow");
