@@ -13,6 +13,7 @@
 #include "heroes/HeroRentEpic.h"
 #include "heroes/KahramanYaratmaEkrani.h"
 #include "lab/ClickeritemShop.h"
+#include "lab/SatinAlinanPaketler.h"
 #include "lab/idleEarner.h"
 #include "lab/idleitemShop.h"
 #include "offices/KilitliOfis.h"
@@ -93,7 +94,8 @@ const Scan& scan(Engine& e) {
                 continue;
             }
             if (oneOf<idleitemShop, ClickeritemShop, OfisKiralaUpgrade, HeroRent, HeroRentEpic,
-                      KilitliOfis, PearlShop, PowerUpStore, StartGuide, ChestShop>(c.get()))
+                      KilitliOfis, PearlShop, PowerUpStore, StartGuide, ChestShop,
+                      SatinAlinanPaketler>(c.get()))
                 g_scan.all.push_back({c.get(), o.ref()});
         }
     });
@@ -188,6 +190,7 @@ struct EconomyBot::Candidate {
     double gain = 0;        // cash per second of active play
     int office = 0;         // for an office upgrade: whose gain to learn
     double stepPrice = -1;  // the next press's price when the value spans several presses
+    bool card = false;      // a blueprint card, bought once
     double payback() const { return gain > 0 ? price / gain : 1e300; }
     double now() const { return stepPrice >= 0 ? stepPrice : price; }
 };
@@ -356,6 +359,12 @@ void EconomyBot::watchMilestones() {
     seen(e.save().getInt("KayitliYardimci"), seenHelpers_, "first helper", "helper", "helper",
          true);
     seen(tiers, seenTiers_, "first office tier", "office tier", "tier", true);
+    // A bought blueprint card shows its decoration in the lab (or a minion at work).
+    int cards = 0;
+    for (auto* p : components<SatinAlinanPaketler>(e))
+        cards +=
+            e.save().getInt("AlinanEsyaNo" + std::to_string(p->gameObject().siblingIndex())) == 1;
+    seen(cards, seenCards_, "first blueprint", "blueprint", "card", true);
     if (G::_Level > seenLevel_) {
         if (G::_Level / 10 > seenLevel_ / 10)
             note("level", "level " + std::to_string(G::_Level), false);
@@ -502,6 +511,35 @@ std::vector<EconomyBot::Candidate> EconomyBot::candidates() {
                                officeRate * d / 100 * officeWeight, 0});
         }
     }
+    // A blueprint card adds its percentage for good: of the lab's income, of a tap's pay, or
+    // of every office's own sum (each office's rate grows by its share of the new part).
+    for (auto* p : components<SatinAlinanPaketler>(e)) {
+        if (p->minionSayiBool || !(p->Fiyat > 0)) continue;
+        const int k = p->gameObject().siblingIndex();
+        if (s.getInt("AlinanEsyaNo" + std::to_string(k)) == 1) continue;
+        GameObject* buy = p->gameObject().findChild("BuyButton");
+        if (!buy) continue;
+        Candidate c{"blueprint " + std::to_string(k), buy, "BuyBluePrintPage", p->Fiyat, 0, 0};
+        if (p->idlecashBool) c.gain += G::_SecondlyCash * p->idleCashYuzdeDeger / 100 * labWeight;
+        if (p->clickcashBool)
+            c.gain += G::ClickerEarnings * p->clickCashYuzdeDeger / 100 * o_.tapsPerSecond *
+                      tapShare * tapWeight;
+        if (p->ofisCashBool) {
+            const double pct = OfisStatics::OfisShopKazancYuzdesi;
+            for (auto* o : components<OfisKiralaUpgrade>(e)) {
+                if (!o->alinmis || !(o->FinalKazancTimer > 0) || !(o->CashOfisText > 0)) continue;
+                const double G2 = o->CashOfisTotalGelir;
+                const double h =
+                    s.getInt("OfisYardimcimEarnings" + std::to_string(o->sirasi)) / 100.0;
+                const double parts = G2 + G2 * h + G2 / 100 * pct;
+                if (parts > 0)
+                    c.gain += o->CashOfisText / o->FinalKazancTimer * (G2 / 100) *
+                              p->ofisCashYuzdeDeger / parts * officeWeight;
+            }
+        }
+        c.card = true;
+        out.push_back(c);
+    }
     return out;
 }
 
@@ -523,9 +561,13 @@ bool EconomyBot::buyBest() {
     }
     const Candidate& best = list.front();
     const Candidate* pick = nullptr;
-    if (best.now() <= G::_Para) {
+    // A new blueprint card is taken as soon as it costs at most ten minutes of the income:
+    // a new decoration for little, whatever its bonus is worth.
+    for (const Candidate& c : list)
+        if (!pick && c.card && c.now() <= G::_Para && c.now() <= income * 600) pick = &c;
+    if (!pick && best.now() <= G::_Para && best.gain > 0) {
         pick = &best;
-    } else {
+    } else if (!pick) {
         const double wait = (best.now() - G::_Para) / income;
         for (const Candidate& c : list) {
             if (c.now() > G::_Para) continue;

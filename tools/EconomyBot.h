@@ -139,7 +139,7 @@ private:
     double idleSince_ = -1;  // active time since nothing was affordable or waiting
     // What was last seen, for the milestone log.
     int seenOffices_ = 0, seenHeroes_ = 0, seenLocks_ = 0, seenTapRows_ = 0, seenIdleRows_ = 0;
-    int seenHelpers_ = 0, seenEpics_ = 0, seenLevel_ = 0, seenTiers_ = 0;
+    int seenHelpers_ = 0, seenEpics_ = 0, seenLevel_ = 0, seenTiers_ = 0, seenCards_ = 0;
     int maxLock_ = 0;
     double lastUpgradeGain_[32] = {};  // per office: gain per cash of its last upgrade
     double nextRoundAt_ = 0;

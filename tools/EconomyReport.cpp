@@ -47,14 +47,19 @@ EconomySummary summarize(const BotResult& r) {
     // (The first eight hours of active play only: that is what the pace target covers.)
     const double horizon = 8 * 3600;
     double last = 0;
+    auto stretch = [&](double d) {
+        s.longestGapActive = std::max(s.longestGapActive, d);
+        if (d > kNewThingEvery) {
+            ++s.longGaps;
+            s.longGapsActive += d;
+        }
+    };
     for (const BotEvent& e : r.events) {
         if (!e.fresh || e.active > horizon) continue;
-        s.longestGapActive = std::max(s.longestGapActive, e.active - last);
+        stretch(e.active - last);
         last = e.active;
     }
-    if (!r.samples.empty())
-        s.longestGapActive =
-            std::max(s.longestGapActive, std::min(horizon, r.samples.back().active) - last);
+    if (!r.samples.empty()) stretch(std::min(horizon, r.samples.back().active) - last);
     for (const BotEvent& e : r.events) {
         if (e.what == "first office" && s.firstOfficeActive < 0) s.firstOfficeActive = e.active;
         if (e.what == "first hero" && s.firstHeroActive < 0) s.firstHeroActive = e.active;
@@ -185,6 +190,9 @@ bool writeEconomyReport(const BotResult& r, const BotOptions& o, const std::file
     md << "\n## Pace\n\n";
     md << "- longest stretch of the first 8 hours of active play without anything new: "
        << activeText(sum.longestGapActive) << "\n";
+    md << "- stretches of more than " << fmt("%.0f", kNewThingEvery / 60)
+       << " min without anything new in those 8 hours: " << sum.longGaps << " ("
+       << activeText(sum.longGapsActive) << " in all)\n";
     md << "- taps and lab items, share of the first day's income: "
        << fmt("%.1f %%", sum.day1TapLabShare * 100) << "\n";
     md << "- placed heroes and helpers, share of the first day's income: "

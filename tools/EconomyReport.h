@@ -22,6 +22,8 @@ constexpr double kHeroOfficePartDay1 = 0.15;
 // The figures the design targets are checked against.
 struct EconomySummary {
     double longestGapActive = 0;    // active seconds without anything new
+    int longGaps = 0;               // stretches without anything new longer than the target
+    double longGapsActive = 0;      // active seconds in those stretches
     double longestStall = 0;        // active seconds
     double day1TapLabShare = 0;     // 0..1
     double day1HeroShare = 0;       // 0..1

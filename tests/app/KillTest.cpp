@@ -330,6 +330,7 @@ tap @BottomButtons.Officess
 run 1
 tap @KilitliOfis.SatinAl[1]
 run 1
+set GameManager._Para 1000000000000000
 tap @BottomButtons.BuyBluePrintPage
 run 1
 tap @SatinAlinanPaketler.SatinAlButton[1]

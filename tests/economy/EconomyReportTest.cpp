@@ -34,31 +34,49 @@ struct GapCase {
     std::vector<BotEvent> events;
     double endMin;  // active play of the last sample
     double gapMin;
+    int longGaps;        // stretches over 15 minutes
+    double longGapsMin;  // minutes in them
 };
 
 TEST(EconomyReport, LongestStretchWithoutAnythingNew) {
     const std::vector<GapCase> cases = {
-        {"between two fresh events", {ev(2, "a", true), ev(20, "b", true)}, 25, 18},
+        {"between two fresh events", {ev(2, "a", true), ev(20, "b", true)}, 25, 18, 1, 18},
         {"events that bring nothing new do not end a stretch",
          {ev(2, "a", true), ev(10, "chest", false), ev(30, "b", true)},
          32,
+         28,
+         1,
          28},
-        {"from the start to the first event", {ev(16, "a", true)}, 20, 16},
+        {"from the start to the first event", {ev(16, "a", true)}, 20, 16, 1, 16},
         {"the stretch after the last event counts to the end",
          {ev(1, "a", true), ev(5, "b", true)},
          40,
+         35,
+         1,
          35},
         {"only the first eight hours count",
          {ev(10, "a", true), ev(470, "b", true), ev(900, "c", true)},
          1000,
+         460,
+         1,
          460},
-        {"nothing at all", {}, 30, 30},
+        {"nothing at all", {}, 30, 30, 1, 30},
+        {"every long stretch is counted, a 15-minute one is not",
+         {ev(15, "a", true), ev(31, "b", true), ev(40, "c", true), ev(60, "d", true)},
+         70,
+         20,
+         2,
+         36},
+        {"no long stretch", {ev(10, "a", true), ev(20, "b", true)}, 30, 10, 0, 0},
     };
     for (const GapCase& c : cases) {
         BotResult r;
         r.events = c.events;
         r.samples.push_back(at(c.endMin, 0, 0, 0));
-        EXPECT_NEAR(summarize(r).longestGapActive / 60, c.gapMin, 1e-9) << c.name;
+        const EconomySummary s = summarize(r);
+        EXPECT_NEAR(s.longestGapActive / 60, c.gapMin, 1e-9) << c.name;
+        EXPECT_EQ(s.longGaps, c.longGaps) << c.name;
+        EXPECT_NEAR(s.longGapsActive / 60, c.longGapsMin, 1e-9) << c.name;
     }
 }
 

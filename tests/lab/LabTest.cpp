@@ -530,7 +530,7 @@ TEST(LabRestart, BlueprintPurchaseSurvivesARestartAndShowsItsDecoration) {
         host->frame(1.0f / 60);
         GameObject* card19 = host->engine().findPath("CardList/Card19");
         ASSERT_TRUE(card19);
-        GameManager::_Para = 2e12;
+        GameManager::_Para = 2 * card19->getComponent<SatinAlinanPaketler>()->Fiyat;
         host->frame(1.0f / 60);
         auto* buy = card19->getComponent<SatinAlinanPaketler>()->Satinal;
         ASSERT_TRUE(buy->interactable);
@@ -547,7 +547,7 @@ TEST(LabRestart, BlueprintPurchaseSurvivesARestartAndShowsItsDecoration) {
         EXPECT_FALSE(host->engine().findPath("Decorations/tablo3")->activeSelf());
         GameObject* card19 = host->engine().findPath("CardList/Card19");
         auto* p = card19->getComponent<SatinAlinanPaketler>();
-        GameManager::_Para = 2e12;
+        GameManager::_Para = 2 * p->Fiyat;
         host->frame(1.0f / 60);
         // The shop has not been opened yet; its cards learn they are bought when shown.
         host->engine().findPath("SahneCanvas/BlueprintShop")->setActive(true);
