@@ -197,9 +197,11 @@ GameObject* buildTopBar(Engine& e) {
     sb->gradientTo = palette::giftRedDeep;
     sb->radius = 48;
     GameObject* label = shopBtn->gameObject().findChild("Text");
-    label->rect().stretch(80, 6, 6, 6);
+    // Condensed, and clear of the pill's round end: "MAĞAZA" fills the box in the wide cut.
+    label->rect().stretch(80, 16, 6, 6);
     label->getComponent<Text>()->outline = palette::ink;
     label->getComponent<Text>()->fontSize = 38;
+    label->getComponent<Text>()->condensed = true;
     buildIcon(e, &shopBtn->gameObject(), "gem", left.offset(50, 0).size(56));
     shopBtn->bind("TopCanvas.OpenShop", [bar] { bar->OpenShop(); });
 
