@@ -17,6 +17,9 @@ TEST(AnimatorParams, EachChangeChoosesTheStateOnTheNextStep) {
                  {"Run", 1, true, AnimEffect::Bounce, 0, "running"},
                  {"Tired", 2, true, AnimEffect::Shake, 0, "tired"},
                  {"Hit", 1, false, AnimEffect::Flash, 0, ""}};
+    auto other = std::make_shared<AnimatorController>();
+    other->states = {{"Spin", 1, true, AnimEffect::Spin, 0, ""},
+                     {"Fast", 0.5f, true, AnimEffect::Spin, 0, "spinning"}};
     Animator a;
     struct Step {
         const char* what;
@@ -35,6 +38,8 @@ TEST(AnimatorParams, EachChangeChoosesTheStateOnTheNextStep) {
         {"off again", [&] { a.setBool("tired", false); }, "Idle"},
         {"a parameter state played while off", [&] { a.play("Run"); }, "Idle"},
         {"a new parameter set on", [&] { a.setBool("jumping", true); }, "Idle"},
+        {"another controller", [&] { a.setController(other); }, "Spin"},
+        {"its parameter", [&] { a.setBool("spinning", true); }, "Fast"},
         {"controller swapped back", [&] { a.setController(c); }, "Idle"},
         {"parameter kept over the swap", [&] { a.setBool("running", true); }, "Run"},
         {"the chosen state played again", [&] { a.play("Run", 0); }, "Run"},
@@ -46,6 +51,12 @@ TEST(AnimatorParams, EachChangeChoosesTheStateOnTheNextStep) {
         s.act();
         a.update(0.1f);
         EXPECT_EQ(a.state(), s.state) << s.what;
+        // The entry reported is the playing controller's entry of that name.
+        const auto& list = a.controller()->states;
+        const AnimState* cur = a.currentState();
+        ASSERT_NE(cur, nullptr) << s.what;
+        EXPECT_TRUE(cur >= list.data() && cur < list.data() + list.size()) << s.what;
+        EXPECT_EQ(cur->name, s.state) << s.what;
     }
 }
 

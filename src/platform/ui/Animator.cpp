@@ -23,21 +23,30 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     chooseDue_ = true;
     controller_ = std::move(c);
     state_.clear();
+    foundIn_ = nullptr;
     time_ = 0;
     choose();
 }
 
 const AnimState* Animator::currentState() const {
     if (!controller_) return nullptr;
-    for (auto& s : controller_->states)
-        if (s.name == state_) return &s;
-    return nullptr;
+    // Asked every frame: the entry found is kept while the state's name and the list it was
+    // found in stay the same.
+    const auto& states = controller_->states;
+    if (foundIn_ != states.data() || foundCount_ != states.size()) {
+        foundIn_ = states.data();
+        foundCount_ = states.size();
+        foundAt_ = 0;
+        while (foundAt_ < states.size() && states[foundAt_].name != state_) ++foundAt_;
+    }
+    return foundAt_ < states.size() ? &states[foundAt_] : nullptr;
 }
 
 void Animator::play(const std::string& state, float normalizedTime) {
     // The choice looks at the state's name, not at its time.
     if (!state.empty() && state != state_) {
         state_ = state;
+        foundIn_ = nullptr;
         chooseDue_ = true;
     }
     time_ = normalizedTime;
@@ -63,6 +72,7 @@ void Animator::choose() {
     }
     if (pick && pick->name != state_) {
         state_ = pick->name;
+        foundIn_ = nullptr;
         time_ = 0;
     }
 }

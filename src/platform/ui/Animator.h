@@ -54,6 +54,10 @@ private:
     // A parameter, the played state or the controller changed since the state was chosen
     // (the choice depends on nothing else).
     bool chooseDue_ = true;
+    // Where state_ was last looked up: the list, its length and the entry's index.
+    mutable const AnimState* foundIn_ = nullptr;
+    mutable size_t foundCount_ = 0;
+    mutable size_t foundAt_ = 0;
     std::string state_;
     float time_ = 0;
 };
