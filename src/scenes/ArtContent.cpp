@@ -124,17 +124,74 @@ std::vector<double> numbersOf(ContentFile& f, size_t i, const char* field, size_
     return v.size() == n ? v : std::vector<double>{};
 }
 
+constexpr size_t kMaxCorners = 16;
+
+// True when the corners go once round a convex shape, either way, none repeated and no
+// three on a line: every turn is to the same side and the turns add up to one full turn.
+bool convex(const std::vector<Vec2>& p) {
+    const size_t n = p.size();
+    double turned = 0;
+    int side = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = p[(i + 1) % n] - p[i], b = p[(i + 2) % n] - p[(i + 1) % n];
+        const double cross = double(a.x) * b.y - double(a.y) * b.x;
+        const double dot = double(a.x) * b.x + double(a.y) * b.y;
+        if (std::abs(cross) < 1e-9) return false;
+        const int s = cross > 0 ? 1 : -1;
+        if (side != 0 && s != side) return false;
+        side = s;
+        turned += std::atan2(cross, dot);
+    }
+    return std::abs(std::abs(turned) - 2 * std::acos(-1.0)) < 1e-6;
+}
+
+// A polygon's corners: "points" holds x, y pairs, fractions of the shape's box.
+std::vector<Vec2> cornersOf(ContentFile& f, size_t i, const std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    const std::vector<double> v = f.numbers(i, "points");
+    if (errors.size() != before) return {};
+    if (v.size() % 2 != 0) {
+        f.fail(i, "points", "should hold x, y pairs, not " + std::to_string(v.size()) + " numbers");
+        return {};
+    }
+    if (v.size() < 6 || v.size() > 2 * kMaxCorners) {
+        f.fail(i, "points",
+               "should hold 3 to " + std::to_string(kMaxCorners) + " corners, not " +
+                   std::to_string(v.size() / 2));
+        return {};
+    }
+    if (std::any_of(v.begin(), v.end(), [](double x) { return x < 0 || x > 1; })) {
+        f.fail(i, "points", "has a corner outside its box (0 to 1 each way)");
+        return {};
+    }
+    std::vector<Vec2> corners;
+    for (size_t k = 0; k < v.size(); k += 2)
+        corners.push_back({static_cast<float>(v[k]), static_cast<float>(v[k + 1])});
+    if (!convex(corners)) {
+        f.fail(i, "points",
+               "should go once round a convex shape, with no corner repeated or on a line");
+        return {};
+    }
+    return corners;
+}
+
 // Reads the fields every shape has; `figures` selects figure boxes and colours.
 ArtShape readShape(ContentFile& f, size_t i, bool figures, const std::vector<std::string>& errors) {
-    static const std::vector<std::string> shapes = {"rect", "rounded", "ellipse"};
-    static const std::vector<std::string> figureShapes = {"rect", "rounded", "ellipse", "head"};
+    static const std::vector<std::string> shapes = {"rect", "rounded", "ellipse", "polygon"};
+    static const std::vector<std::string> figureShapes = {"rect", "rounded", "ellipse", "polygon",
+                                                          "head"};
     ArtShape s;
     s.name = f.text(i, "name");
     const std::string kind = f.choice(i, "shape", figures ? figureShapes : shapes);
     s.shape = kind == "rect"      ? Image::Shape::Rect
               : kind == "ellipse" ? Image::Shape::Circle
+              : kind == "polygon" ? Image::Shape::Polygon
                                   : Image::Shape::Rounded;
     s.head = kind == "head";
+    if (kind == "polygon")
+        s.points = cornersOf(f, i, errors);
+    else if (f.has(i, "points") && !kind.empty())
+        f.fail(i, "points", "belongs to a polygon, not a \"" + kind + "\" shape");
     if (figures) {
         std::vector<double> box = numbersOf(f, i, "box", 4, "x0, y0, x1, y1", errors);
         if (!box.empty()) {

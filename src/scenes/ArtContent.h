@@ -33,6 +33,8 @@ struct ArtShape {
     // of the parent (x0, y0, x1, y1).
     float x = 0, y = 0, w = 0, h = 0;
     float radius = 12;
+    // A polygon's corners in order, as fractions of its box ((0, 0) bottom left).
+    std::vector<Vec2> points;
     ArtColour colour;
     std::optional<ArtColour> gradient;  // the far end of a gradient
     double gradientShade = 0;           // > 0: the gradient runs to the colour darkened so

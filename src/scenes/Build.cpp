@@ -112,6 +112,7 @@ void drawArt(Engine& e, GameObject* o, const std::vector<ArtShape>& shapes) {
         GameObject* p = node(e, o, s.name, center.offset(s.x, s.y).size(s.w, s.h));
         p->rect().rotation = s.rotation;
         Image* img = drawn(p, s.colour.of(), s.shape, s.radius);
+        img->points = s.points;
         if (s.gradient) img->gradientTo = s.gradient->of();
         if (s.gradientShade > 0) img->gradientTo = shade(img->color, s.gradientShade);
         if (s.edge) edged(img, s.edge->of(), s.edgeWidth);

@@ -90,6 +90,7 @@ void paintFigure(Engine& e, GameObject* root, const ArtContent& art, const std::
         img->color = s.colour.of(roles);
         img->shape = s.shape;
         img->radius = s.radius;
+        img->points = s.points;
         img->raycast = false;
         if (s.gradient) img->gradientTo = s.gradient->of(roles);
         if (s.gradientShade > 0) img->gradientTo = build::shade(img->color, s.gradientShade);

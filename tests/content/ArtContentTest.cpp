@@ -102,6 +102,45 @@ TEST_F(ArtContentTest, EachBadShapeIsOneErrorNamingEntryAndField) {
         {false,
          R"({"decoration": 1, "name": "X", "shape": "rect", "at": [0, 0], "size": [1, 1], "colour": "gold", "edge": "ink"})",
          R"(field "edgeWidth")"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1, 0, 0.5], "colour": "gold"})",
+         R"(field "points" should hold x, y pairs, not 5 numbers)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1, 1], "colour": "gold"})",
+         R"(field "points" should hold 3 to 16 corners, not 2)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [1.0000, 0.5000, 0.9662, 0.6806, 0.8695, 0.8368, 0.7229, 0.9476, 0.5461, 0.9979, 0.3632, 0.9809, 0.1987, 0.8990, 0.0749, 0.7632, 0.0085, 0.5919, 0.0085, 0.4081, 0.0749, 0.2368, 0.1987, 0.1010, 0.3632, 0.0191, 0.5461, 0.0021, 0.7229, 0.0524, 0.8695, 0.1632, 0.9662, 0.3194], "colour": "gold"})",
+         R"(field "points" should hold 3 to 16 corners, not 17)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1.5, 0, 0.5, 1], "colour": "gold"})",
+         R"(field "points" has a corner outside its box)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1, 0, 0.5, 0.2, 0.5, 1], "colour": "gold"})",
+         R"(field "points" should go once round a convex shape)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0.5, 1, 0.79, 0.1, 0.02, 0.65, 0.98, 0.65, 0.21, 0.1], "colour": "gold"})",
+         R"(field "points" should go once round a convex shape)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1, 0, 1, 0, 0.5, 1], "colour": "gold"})",
+         R"(field "points" should go once round a convex shape)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": [0, 0, 0.5, 0, 1, 0, 0.5, 1], "colour": "gold"})",
+         R"(field "points" should go once round a convex shape)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "points": "0, 0", "colour": "gold"})",
+         R"(field "points" should be a list of numbers)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "polygon", "at": [0, 0], "size": [10, 10], "colour": "gold"})",
+         R"(field "points" is missing)"},
+        {false,
+         R"({"decoration": 1, "name": "X", "shape": "rect", "at": [0, 0], "size": [10, 10], "points": [0, 0, 1, 0, 0, 1], "colour": "gold"})",
+         R"(field "points" belongs to a polygon, not a "rect" shape)"},
+        {true,
+         R"({"figure": "helper", "name": "X", "shape": "polygon", "box": [0, 0, 1, 1], "points": [0, 0, 1, 0, -0.1, 1], "colour": "trim"})",
+         R"(field "points" has a corner outside its box)"},
+        {true,
+         R"({"figure": "hero", "name": "X", "shape": "head", "box": [0, 0, 1, 1], "points": [0, 0, 1, 0, 0, 1]})",
+         R"(field "points" belongs to a polygon, not a "head" shape)"},
         {true,
          R"({"figure": "tail", "name": "X", "shape": "rect", "box": [0, 0, 1, 1], "colour": "skin"})",
          R"(field "figure")"},
@@ -246,6 +285,29 @@ TEST_F(ArtDrawTest, ADecorationShapeIsPlacedAroundTheCentreAndNeverTakesThePoint
     EXPECT_EQ(img->border, palette::ink);
     EXPECT_EQ(img->borderWidth, 3);
     EXPECT_FALSE(img->raycast);
+}
+
+TEST_F(ArtDrawTest, APolygonKeepsItsCornersInOrderAsFractionsOfItsBox) {
+    std::vector<std::string> errors;
+    ArtShape s = readOne("lab_decorations.json",
+                         R"({"decoration": 1, "name": "Sail", "shape": "polygon", "at": [4, 2],
+                             "size": [26, 38], "points": [0, 0, 1, 0, 0.25, 1], "colour": "cream"})",
+                         errors);
+    std::erase_if(errors, [](const std::string& m) {
+        return m.find("has no shapes") != std::string::npos ||
+               m.find("hero_figures") != std::string::npos;
+    });
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    GameObject* o = e.createObject("Deco");
+    build::drawArt(e, o, {s});
+    GameObject* sail = o->findChild("Sail");
+    ASSERT_NE(sail, nullptr);
+    EXPECT_EQ(sail->rect().sizeDelta.x, 26);
+    Image* img = sail->getComponent<Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->shape, Image::Shape::Polygon);
+    const std::vector<Vec2> corners = {{0, 0}, {1, 0}, {0.25f, 1}};
+    EXPECT_EQ(img->points, corners);
 }
 
 // The silhouette of an unknown hero turns the tagged shapes black: each shape carries the tag

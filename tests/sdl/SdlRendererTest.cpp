@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -254,6 +255,112 @@ TEST_F(SdlScreenshot, CondensedLabelsAreDrawnInTheNarrowCut) {
         EXPECT_GT(wide, 200);
         EXPECT_LT(narrow, wide * 0.95);
         EXPECT_GT(narrow, wide * 0.8);
+    }
+}
+
+// A polygon fills only inside its corners, listed either way round; its edge line runs
+// inside its edges; fewer than three corners draw nothing.
+TEST_F(SdlScreenshot, PolygonsFillInsideTheirCornersWithTheirEdgeInside) {
+    auto polygon = [&](const char* name, Vec2 pos, std::vector<Vec2> points, Color c) {
+        GameObject* o = make(name, pos, {400, 400});
+        auto* img = o->addComponent<Image>();
+        img->shape = Image::Shape::Polygon;
+        img->points = std::move(points);
+        img->color = c;
+        return o;
+    };
+    const Color red(220, 40, 40), green(40, 200, 60), blue(40, 80, 220), white(255, 255, 255);
+    GameObject* ccw = polygon("Ccw", {-270, 500}, {{0, 0}, {1, 0}, {0, 1}}, red);
+    GameObject* cw = polygon("Cw", {270, 500}, {{0, 0}, {0, 1}, {1, 0}}, green);
+    GameObject* diamond =
+        polygon("Diamond", {0, -100}, {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}, blue);
+    diamond->getComponent<Image>()->border = white;
+    diamond->getComponent<Image>()->borderWidth = 30;
+    GameObject* two = polygon("Two", {300, -650}, {{0, 0}, {1, 1}}, red);
+    // Corners in line with the middle: drawn as the diamond, not as two squares.
+    GameObject* plain =
+        polygon("Plain", {-300, -650}, {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}, blue);
+
+    std::string path = shotPath("qm_sdl_polygons.png");
+    std::string err;
+    ASSERT_TRUE(saveScreenshot(*engine, path, 540, 960, &err)) << err;
+    PngImage png;
+    ASSERT_TRUE(readPng(path, png));
+    // A point of o's rect by fractions of its size, moved by (dx, dy) units.
+    auto at = [&](GameObject* o, float fx, float fy, float dx = 0, float dy = 0) {
+        Rect r = o->worldRect();
+        auto [x, y] = shotPixel({r.x + r.w * fx + dx, r.y + r.h * fy + dy});
+        return png.at(x, y);
+    };
+    const Color bg = SdlRenderer::kBackground;
+    struct Case {
+        GameObject* o;
+        float fx, fy, dx, dy;
+        Color expected;
+        const char* where;
+    };
+    const float in = 0.7071f;  // along the diamond's inward normal
+    const Case cases[] = {
+        {ccw, 0.25f, 0.25f, 0, 0, red, "inside the triangle"},
+        {ccw, 0.75f, 0.75f, 0, 0, bg, "past its long side"},
+        {cw, 0.25f, 0.25f, 0, 0, green, "inside the clockwise triangle"},
+        {cw, 0.75f, 0.75f, 0, 0, bg, "past the clockwise long side"},
+        {diamond, 0.5f, 0.5f, 0, 0, blue, "the diamond's middle"},
+        {diamond, 0.75f, 0.25f, -12 * in, 12 * in, white, "just inside an edge"},
+        {diamond, 0.75f, 0.25f, -60 * in, 60 * in, blue, "past the edge line"},
+        {diamond, 0.75f, 0.25f, 20 * in, -20 * in, bg, "just outside an edge"},
+        {diamond, 0.06f, 0.06f, 0, 0, bg, "the rect's corner, outside the diamond"},
+        {two, 0.5f, 0.5f, 0, 0, bg, "two corners draw nothing"},
+        {plain, 0.5f, 0.4f, 0, 0, blue, "the plain diamond's middle"},
+        {plain, 0.3f, 0.6f, 0, 0, blue, "the plain diamond's upper left"},
+        {plain, 0.1f, 0.1f, 0, 0, bg, "outside the plain diamond, lower left"},
+        {plain, 0.9f, 0.9f, 0, 0, bg, "outside the plain diamond, upper right"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(c.o, c.fx, c.fy, c.dx, c.dy), c.expected) << c.where;
+    if (!HasFailure()) std::remove(path.c_str());
+}
+
+// The inner side of a polygon's edge line: each edge moved in by the width, whichever way the
+// corners go round, and never turned inside out by a band wider than the shape.
+TEST(SdlPainterGeometry, InsetMovesEveryEdgeInwardsAndStaysInsideTheShape) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> poly;
+        float d;
+        std::vector<Vec2> expected;  // empty: only checked to lie inside
+    };
+    const std::vector<Vec2> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<Vec2> squareCw = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const std::vector<Vec2> triangle = {{0, 0}, {4, 0}, {0, 3}};
+    const Case cases[] = {
+        {"square", square, 1, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}},
+        {"square listed the other way", squareCw, 1, {{1, 1}, {1, 9}, {9, 9}, {9, 1}}},
+        // The 3-4-5 triangle's sharp corner moves furthest.
+        {"triangle", triangle, 0.5f, {{0.5f, 0.5f}, {2.5f, 0.5f}, {0.5f, 2}}},
+        // Its inner circle has radius 1: moved in by 1 every corner meets at its centre.
+        {"triangle closed", triangle, 1, {{1, 1}, {1, 1}, {1, 1}}},
+        {"square, band wider than it", square, 40, {}},
+        {"triangle, band wider than it", triangle, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vec2> got = SdlPainter::insetConvex(c.poly, c.d);
+        ASSERT_EQ(got.size(), c.poly.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            if (!c.expected.empty()) {
+                EXPECT_NEAR(got[i].x, c.expected[i].x, 1e-3) << "corner " << i;
+                EXPECT_NEAR(got[i].y, c.expected[i].y, 1e-3) << "corner " << i;
+            }
+            // Inside or on every edge of the shape.
+            const size_t n = c.poly.size();
+            for (size_t k = 0; k < n; ++k) {
+                Vec2 a = c.poly[k], e = c.poly[(k + 1) % n] - a;
+                Vec2 o = c.poly[(k + 2) % n] - a;
+                float side = e.x * (got[i].y - a.y) - e.y * (got[i].x - a.x);
+                float inner = e.x * o.y - e.y * o.x;
+                EXPECT_GE(side * (inner > 0 ? 1 : -1), -1e-3) << "corner " << i << ", edge " << k;
+            }
+        }
     }
 }
 

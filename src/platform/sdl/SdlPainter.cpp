@@ -345,8 +345,85 @@ std::vector<Vec2> SdlPainter::clipHalfPlane(const std::vector<Vec2>& poly, Vec2 
     return out;
 }
 
+namespace {
+
+// The point of convex poly nearest to p (p itself when inside).
+Vec2 nearestIn(const std::vector<Vec2>& poly, Vec2 c, Vec2 p) {
+    const size_t n = poly.size();
+    bool inside = true;
+    float best = 1e30f;
+    Vec2 near = p;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = poly[i], e = poly[(i + 1) % n] - a;
+        const float ee = e.x * e.x + e.y * e.y;
+        // Outside this edge when p and the centre lie on opposite sides of it.
+        const float sp = e.x * (p.y - a.y) - e.y * (p.x - a.x);
+        const float sc = e.x * (c.y - a.y) - e.y * (c.x - a.x);
+        if (sp * sc < 0) inside = false;
+        float t = ee > 0 ? ((p.x - a.x) * e.x + (p.y - a.y) * e.y) / ee : 0;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const Vec2 q = a + e * t;
+        const float d = std::hypot(p.x - q.x, p.y - q.y);
+        if (d < best) best = d, near = q;
+    }
+    return inside ? p : near;
+}
+
+Vec2 centreOf(const std::vector<Vec2>& poly) {
+    Vec2 c{0, 0};
+    for (const Vec2& v : poly) c = c + v;
+    return c * (1.0f / static_cast<float>(poly.size()));
+}
+
+}  // namespace
+
+std::vector<Vec2> SdlPainter::insetConvex(const std::vector<Vec2>& poly, float d) {
+    const size_t n = poly.size();
+    if (n < 3) return poly;
+    const Vec2 c = centreOf(poly);
+    // Inward unit normal of edge i -> i+1, whichever way the corners go round.
+    std::vector<Vec2> in(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 e = poly[(i + 1) % n] - poly[i];
+        float len = std::hypot(e.x, e.y);
+        if (len < 1e-6f) continue;
+        Vec2 m{-e.y / len, e.x / len};
+        Vec2 mid = (poly[i] + poly[(i + 1) % n]) * 0.5f;
+        if ((c.x - mid.x) * m.x + (c.y - mid.y) * m.y < 0) m = m * -1.0f;
+        in[i] = m;
+    }
+    // Where every edge moved in by d still leaves room: the moved edges cut from the shape.
+    std::vector<Vec2> room = poly;
+    for (size_t i = 0; i < n && room.size() >= 3; ++i)
+        room = clipHalfPlane(room, poly[i] + in[i] * d, in[i]);
+    std::vector<Vec2> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = in[(i + n - 1) % n], b = in[i];
+        // The corner where both moved edges meet: along a + b, by d / cos(half angle).
+        const float dot = a.x * b.x + a.y * b.y;
+        const Vec2 step = 1 + dot > 1e-4f ? (a + b) * (d / (1 + dot)) : b * d;
+        out[i] = poly[i] + step;
+        // Past the room left (a band wider than the shape), the corner stops at its edge.
+        if (room.size() >= 3)
+            out[i] = nearestIn(room, centreOf(room), out[i]);
+        else
+            out[i] = c;
+    }
+    return out;
+}
+
 void SdlPainter::fillConvex(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
                             float yTop, bool soft) {
+    fill(poly, top, bottom, yBottom, yTop, soft, false);
+}
+
+void SdlPainter::fillPolygon(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
+                             float yTop) {
+    fill(poly, top, bottom, yBottom, yTop, true, true);
+}
+
+void SdlPainter::fill(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
+                      float yTop, bool soft, bool fromCorner) {
     if (poly.size() < 3) return;
     px_.clear();
     std::vector<SDL_Color> col;
@@ -379,11 +456,19 @@ void SdlPainter::fillConvex(const std::vector<Vec2>& poly, Color top, Color bott
     SDL_Color cc{static_cast<uint8_t>(cr * inv), static_cast<uint8_t>(cg * inv),
                  static_cast<uint8_t>(cb * inv), static_cast<uint8_t>(ca * inv)};
     verts_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        size_t j = (i + 1) % n;
-        verts_.push_back({fp(c), cc, {0, 0}});
-        verts_.push_back({fp(px_[i]), col[i], {0, 0}});
-        verts_.push_back({fp(px_[j]), col[j], {0, 0}});
+    if (fromCorner) {
+        for (size_t i = 1; i + 1 < n; ++i) {
+            verts_.push_back({fp(px_[0]), col[0], {0, 0}});
+            verts_.push_back({fp(px_[i]), col[i], {0, 0}});
+            verts_.push_back({fp(px_[i + 1]), col[i + 1], {0, 0}});
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            size_t j = (i + 1) % n;
+            verts_.push_back({fp(c), cc, {0, 0}});
+            verts_.push_back({fp(px_[i]), col[i], {0, 0}});
+            verts_.push_back({fp(px_[j]), col[j], {0, 0}});
+        }
     }
     if (soft) appendFeather(px_, col, c, verts_);
     submit();

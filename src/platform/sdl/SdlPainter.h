@@ -82,15 +82,26 @@ public:
     // Keeps the part of a convex polygon on the side of the line through p where
     // dot(q - p, n) >= 0.
     static std::vector<Vec2> clipHalfPlane(const std::vector<Vec2>& poly, Vec2 p, Vec2 n);
+    // A convex polygon moved inwards by d along each edge, corner for corner (the inner
+    // side of its edge line). A band wider than the shape allows closes it instead of
+    // turning it inside out: no corner leaves the part every moved edge keeps.
+    static std::vector<Vec2> insetConvex(const std::vector<Vec2>& poly, float d);
 
     // Fills a convex polygon with a vertical gradient over [yBottom, yTop] (canvas).
     void fillConvex(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
                     float yTop, bool soft = true);
+    // The same for a polygon of any corners, in triangles from its first corner: a fan from
+    // the middle of a shape whose corners line up with it (a diamond) makes pairs of upright
+    // right triangles, which SDL's software renderer takes for rectangles and fills whole.
+    void fillPolygon(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom,
+                     float yTop);
     // Band between two outlines with the same number of points.
     void fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c);
 
 private:
     SDL_Color finish(Color c) const;
+    void fill(const std::vector<Vec2>& poly, Color top, Color bottom, float yBottom, float yTop,
+              bool soft, bool fromCorner);
     // Draws verts_, from a cached texture when the same mesh was drawn before.
     void submit();
     void drawDirect();

@@ -269,6 +269,10 @@ void SdlRenderer::drawImage(const Image& img, const GameObject& o, Rect r) {
             segs = painter_.cornerSegments(radius);
             poly = SdlPainter::roundedOutline(r, radius, segs);
             break;
+        case Image::Shape::Polygon:
+            for (Vec2 f : img.points) poly.push_back({r.x + f.x * r.w, r.y + f.y * r.h});
+            if (poly.size() < 3) return;
+            break;
     }
 
     float amt = std::clamp(img.fillAmount, 0.0f, 1.0f);
@@ -301,8 +305,14 @@ void SdlRenderer::drawImage(const Image& img, const GameObject& o, Rect r) {
             }
         }
     }
-    if (top.a > 0 || bottom.a > 0)
-        for (auto& p : pieces) painter_.fillConvex(p, top, bottom, r.y, r.y + r.h, soft);
+    if (top.a > 0 || bottom.a > 0) {
+        for (auto& p : pieces) {
+            if (img.shape == Image::Shape::Polygon)
+                painter_.fillPolygon(p, top, bottom, r.y, r.y + r.h);
+            else
+                painter_.fillConvex(p, top, bottom, r.y, r.y + r.h, soft);
+        }
+    }
 
     if (border.a > 0 && img.borderWidth > 0) {
         float bw = std::min(img.borderWidth, std::min(r.w, r.h) / 2);
@@ -310,6 +320,8 @@ void SdlRenderer::drawImage(const Image& img, const GameObject& o, Rect r) {
         std::vector<Vec2> inner;
         if (img.shape == Image::Shape::Circle)
             inner = SdlPainter::ellipseOutline(in, segs);
+        else if (img.shape == Image::Shape::Polygon)
+            inner = SdlPainter::insetConvex(poly, bw);
         else
             inner = SdlPainter::roundedOutline(in, std::max(0.0f, radius - bw), segs);
         painter_.fillRing(poly, inner, border);
