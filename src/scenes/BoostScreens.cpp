@@ -369,7 +369,7 @@ void giftPicture(Engine& e, GameObject* o, float size) {
         drawn(p, c, Image::Shape::Rounded, 8 * size / 100);
     };
     part("Box", 0, -0.12f, 0.8f, 0.6f, palette::giftRed);
-    part("Lid", 0, 0.22f, 0.9f, 0.2f, Color::hex(0xF07070));
+    part("Lid", 0, 0.22f, 0.9f, 0.2f, palette::giftLid);
     part("RibbonV", 0, -0.02f, 0.14f, 0.82f, palette::gold);
     part("RibbonH", 0, -0.12f, 0.8f, 0.1f, palette::gold);
     part("BowL", -0.14f, 0.38f, 0.24f, 0.16f, palette::gold);

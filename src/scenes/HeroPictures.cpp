@@ -113,7 +113,7 @@ GameObject* paintHelperHead(Engine& e, GameObject* parent, const ArtContent& art
     Look l;
     l.skin = lookOf(head + 40).skin;
     l.hair = lookOf(head * 5 + 1).hair;
-    l.outfit = Color::hex(0x3A3F5C);
+    l.outfit = palette::suit;
     l.trim = tie;
     l.eyes = palette::ink;
     l.hairStyle = head % 3;

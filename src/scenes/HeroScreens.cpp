@@ -54,11 +54,6 @@ constexpr float kRestH = 1280, kCapsuleW = 490, kCapsuleH = 540;
 // A finger needs 144 canvas units (72 px in the phone frame) each way.
 constexpr float kFinger = 144;
 
-const Color kCard = Color::hex(0x3A3170);
-const Color kCardDark = Color::hex(0x231D47);
-const Color kCrystal = Color::hex(0x8FF3F0);
-const Color kMuted = Color::hex(0xC8C0F0);  // secondary text, readable on the dark cards
-
 Tr say(const std::string& key, std::vector<std::string> args = {}) {
     return tr("hero." + key, std::move(args));
 }
@@ -74,7 +69,7 @@ Color gemColour(Gem g) {
         case Gem::Crystal:
             break;
     }
-    return kCrystal;
+    return palette::crystalPale;
 }
 
 // The table key of a gem's name.
@@ -209,8 +204,8 @@ HeroCardFrame heroCardFrame(Engine& e, GameObject* list, int index, const std::s
                   top.offset(0, -(kListTop + (index - 1) * kCardPitch)).size(kCardW, kCardH));
     f.card->rect().pivot = {0.5f, 1};
     f.card->addComponent<Animator>()->setController(cardPulse());
-    Image* bg = decor(fill(e, f.card, "Cerceve"), kCard);
-    bg->gradientTo = kCardDark;
+    Image* bg = decor(fill(e, f.card, "Cerceve"), palette::heroCard);
+    bg->gradientTo = palette::heroCardDeep;
     bg->border = accent.withAlpha(160);
     bg->borderWidth = 4;
     // The picture stays inside the frame's left part.
@@ -303,14 +298,15 @@ void buildHeroCard(Engine& e, GameObject* list, int n, const HeroEntry& h, AreYo
     heroCardEnd(e, f, palette::gold, prompt, &c->_selectedparticle, &c->_dismissbtn);
 
     GameObject* lock = fill(e, f.card, "ClosedNow");
-    decor(lock, Color::hex(0x19152F));
+    decor(lock, palette::lock);
     GameObject* lockIcon = node(e, lock, "Kilit", left.offset(150, 10).size(120, 140));
-    decor(lockIcon, Color::hex(0x5B527F), Image::Shape::Rounded, 20);
+    decor(lockIcon, palette::lockIcon, Image::Shape::Rounded, 20);
     node(e, lockIcon, "Halka", top.offset(0, 20).size(80, 70))->addComponent<Image>()->color =
-        Color::hex(0x5B527F);
+        palette::lockIcon;
     label(e, lock, "Yazi", say("Locked"), center.offset(80, 45).size(680, 60),
-          {44, kMuted, HAlign::Center, true});
-    label(e, lock, "Ipucu", say("LockedHint"), center.offset(80, -40).size(680, 100), {36, kMuted})
+          {44, palette::muted, HAlign::Center, true});
+    label(e, lock, "Ipucu", say("LockedHint"), center.offset(80, -40).size(680, 100),
+          {36, palette::muted})
         ->wrap = true;
     lock->setActive(n != 1);
     c->ClosedNow = lock;
@@ -408,7 +404,8 @@ void buildPremiumCard(Engine& e, GameObject* list, int index, const PremiumHeroE
     heroCardEnd(e, f, gem, prompt, &c->_selectedparticle, &c->_dismissbtn);
     c->_blackperde = fill(e, f.card, "Perde");
     decor(c->_blackperde, Color(8, 6, 20, 200));
-    label(e, c->_blackperde, "Yazi", say("AnotherBusy"), center.size(800, 60), {38, kMuted});
+    label(e, c->_blackperde, "Yazi", say("AnotherBusy"), center.size(800, 60),
+          {38, palette::muted});
     c->_blackperde->setActive(false);
 }
 
@@ -455,7 +452,7 @@ GameObject* panelClose(GameObject* body) {
 GameObject* chooserCard(Engine& e, GameObject* parent, const std::string& name, float h) {
     GameObject* card = node(e, parent, name, top.size(860, h));
     card->rect().pivot = {0.5f, 1};
-    decor(card, kCard)->gradientTo = kCardDark;
+    decor(card, palette::heroCard)->gradientTo = palette::heroCardDeep;
     return card;
 }
 
@@ -478,7 +475,7 @@ GameObject* heroChooserCard(Engine& e, GameObject* parent) {
 GameObject* noHeroCard(Engine& e, GameObject* parent) {
     GameObject* card = node(e, parent, "HeroUiYok", top.offset(0, -20).size(860, 220));
     card->rect().pivot = {0.5f, 1};
-    decor(card, kCardDark);
+    decor(card, palette::heroCardDeep);
     label(e, card, "Yazi", tr("office.NoHeroes"), center.offset(0, 50).size(800, 60),
           {42, palette::gold, HAlign::Center, true});
     label(e, card, "Ipucu", tr("office.NoHeroesHint"), center.offset(0, -40).size(800, 110),
@@ -548,10 +545,10 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
 
     GameObject* tabRow = node(e, body, "Sekmeler", top.offset(0, -100).size(1000, 120));
     Button* legendTab = action(
-        e, tabRow, "Heroes", say("TabHeroes"), left.offset(250, 0).size(480, 120), kCard,
-        "RentHeroTabs.LegendOpen", [tabs] { tabs->LegendOpen(); }, 40);
+        e, tabRow, "Heroes", say("TabHeroes"), left.offset(250, 0).size(480, 120),
+        palette::heroCard, "RentHeroTabs.LegendOpen", [tabs] { tabs->LegendOpen(); }, 40);
     Button* epicTab = action(
-        e, tabRow, "Epic", say("TabEpic"), right.offset(-250, 0).size(480, 120), kCard,
+        e, tabRow, "Epic", say("TabEpic"), right.offset(-250, 0).size(480, 120), palette::heroCard,
         "RentHeroTabs.EpicOpen", [tabs] { tabs->EpicOpen(); }, 40);
     for (Button* t : {legendTab, epicTab}) {
         buttonText(t)->color = palette::cream;
@@ -578,7 +575,7 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     GameObject* epicList =
         scrollList(e, tabs->_epicArea, "EpicScroll", 190, 10, restTop + kRestH + 20, &epicScroll);
     label(e, epicList, "Baslik", say("EpicHint"), top.offset(0, -40).size(960, 60),
-          {36, Color::hex(0xD9B8FF)});
+          {36, palette::lilacPale});
 
     prompt = buildCancelPrompt(e, body);
     for (int n = 1; n <= kHeroCount && n <= static_cast<int>(hc.heroes.size()); ++n)
@@ -673,7 +670,7 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     GameObject* sliderObj = node(e, screen, "Slider", bottom.offset(0, 50).size(800, 60));
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillColor = palette::mint;
-    slider->background = Color::hex(0x2A2350);
+    slider->background = palette::panel;
     k->_progressText = label(e, sliderObj, "Deger", "", center.size(780, 56),
                              {36, palette::cream, HAlign::Center, true});
     k->_progressText->outline = palette::ink;
@@ -888,8 +885,8 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
         const float y = -(static_cast<float>(i / 2) + 0.5f) * (kCapsuleH + 20);
         GameObject* cap =
             node(e, row, "Kapsul" + std::to_string(i), topLeft.offset(x, y).size(w, kCapsuleH));
-        Image* glass = image(cap, Color::hex(0x24456B), Image::Shape::Rounded, 60);
-        glass->gradientTo = Color::hex(0x16223D);
+        Image* glass = image(cap, palette::capsuleGlass, Image::Shape::Rounded, 60);
+        glass->gradientTo = palette::capsuleGlassDeep;
         glass->border = gem.withAlpha(200);
         glass->borderWidth = 5;
         auto* c = cap->addComponent<DinlenmeyeKoy>();
@@ -907,8 +904,8 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
 
         c->KarakterBolumu = node(e, cap, "KarakterBolumu", center.offset(0, 50).size(w - 140, 260));
         c->_AtanacakBolge = c->KarakterBolumu->addComponent<Animator>();
-        c->_kazancText =
-            label(e, cap, "Kazanc", "", top.offset(0, -44).size(w - 40, 50), {36, kCrystal});
+        c->_kazancText = label(e, cap, "Kazanc", "", top.offset(0, -44).size(w - 40, 50),
+                               {36, palette::crystalPale});
 
         c->SatisArea = fill(e, cap, "SatisArea");
         decor(c->SatisArea, Color(10, 8, 24, 200), Image::Shape::Rounded, 60);
@@ -932,7 +929,7 @@ void buildCapsules(Engine& e, GameObject* parent, const GameContent& content) {
         GameObject* bar =
             node(e, c->CalisiyorArea, "Dongu", bottom.offset(0, 162).size(w - 80, 22));
         c->_cycleSlider = bar->addComponent<Slider>();
-        c->_cycleSlider->fillColor = kCrystal;
+        c->_cycleSlider->fillColor = palette::crystalPale;
         action(
             e, c->CalisiyorArea, "Cikart", say("Wake"), bottom.offset(0, 82).size(w - 80, 100),
             palette::coral, "DinlenmeyeKoy.HeroyuCikart", [c] { c->HeroyuCikart(); }, 38);

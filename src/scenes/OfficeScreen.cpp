@@ -51,10 +51,7 @@ constexpr float kGap = 12;
 // A finger needs 144 canvas units (72 px in the phone frame) each way.
 constexpr float kFinger = 144;
 
-const Color kCard = Color::hex(0x342A66);
-const Color kRoom = Color::hex(0x4A3D8A);
 const Color kShade = Color(0, 0, 0, 60);
-const Color kMuted = Color::hex(0xC8C0F0);  // secondary text, readable on the dark cards
 
 Tr say(const std::string& key, std::vector<std::string> args = {}) {
     return tr("office." + key, std::move(args));
@@ -104,7 +101,7 @@ Slider* bar(Engine& e, GameObject* parent, const std::string& name, const Place&
             Color fillColor) {
     GameObject* o = node(e, parent, name, at);
     auto* s = o->addComponent<Slider>();
-    s->background = Color::hex(0x1E1840);
+    s->background = palette::panelDeep;
     s->fillColor = fillColor;
     return s;
 }
@@ -120,7 +117,7 @@ struct Shared {
 GameObject* place(Engine& e, GameObject* room, const std::string& name, const Place& at, Color ring,
                   const std::string& plusName, const Tr& caption, GameObject** plusOut) {
     GameObject* o = node(e, room, name, at);
-    auto* img = image(o, Color::hex(0x241C48), Image::Shape::Circle);
+    auto* img = image(o, palette::seat, Image::Shape::Circle);
     img->border = ring;
     img->borderWidth = 5;
     GameObject* plus = fill(e, o, plusName, 0);
@@ -147,8 +144,8 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     of->_YardimciSecSayfasi = sh.helperPage;
 
     GameObject* card = fill(e, slot, "Kart", kGap);
-    auto* cardImg = image(card, kCard, Image::Shape::Rounded, 28);
-    cardImg->border = Color::hex(0x6A5CC0);
+    auto* cardImg = image(card, palette::officeCard, Image::Shape::Rounded, 28);
+    cardImg->border = palette::officeEdge;
     cardImg->borderWidth = 4;
     cardImg->raycast = false;
     of->_animBuy = card->addComponent<Animator>();
@@ -164,10 +161,10 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     for (int i = 0; i < 5; ++i) {
         GameObject* slotStar = node(e, stars, "Bos" + std::to_string(i + 1),
                                     center.offset((i - 2) * 56.0f, 0).size(36, 36));
-        image(slotStar, Color::hex(0x1E1840), Image::Shape::Circle)->raycast = false;
+        image(slotStar, palette::panelDeep, Image::Shape::Circle)->raycast = false;
         GameObject* star = node(e, slotStar, "star" + std::to_string(i + 1), center.size(36, 36));
         auto* si = image(star, palette::gold, Image::Shape::Circle);
-        si->border = Color::hex(0xFFF0A0);
+        si->border = palette::paleGold;
         si->borderWidth = 3;
         si->raycast = false;
         star->setActive(false);
@@ -177,8 +174,8 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     // Hero area: the room with the hero's and the helper's places, each with its Remove
     // button below it (the button's finger area stays clear of the place above).
     GameObject* room = node(e, card, "AtanacakBolge", top.offset(0, -294).size(456, 360));
-    auto* roomImg = image(room, kRoom, Image::Shape::Rounded, 22);
-    roomImg->gradientTo = Color::hex(0x2A2250);
+    auto* roomImg = image(room, palette::officeRoom, Image::Shape::Rounded, 22);
+    roomImg->gradientTo = palette::officeRoomDeep;
     roomImg->raycast = false;
     of->_AtanacakBolge = room->addComponent<Animator>();
 
@@ -233,7 +230,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
 
     // Cash per cycle; the full-bank sign takes the cycle bar's row (the cycle stands still).
     GameObject* cashArea = node(e, card, "CashShowArea", top.offset(0, -542).size(456, 120));
-    image(cashArea, Color::hex(0x231B47), Image::Shape::Rounded, 20)->raycast = false;
+    image(cashArea, palette::well, Image::Shape::Rounded, 20)->raycast = false;
     of->_anlikkazanc = label(e, cashArea, "AnlikKazanc", "", topLeft.offset(16, -34).size(210, 56),
                              {44, palette::gold, HAlign::Left, true});
     of->_anlikkazanc->gameObject().rect().pivot = {0, 0.5f};
@@ -279,7 +276,7 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
                                {36, palette::cream, HAlign::Left, true});
     of->_upgradesayisi->gameObject().rect().pivot = {0, 0.5f};
     label(e, upg, "SonrakiYildiz", say("NextStar"), bottomRight.offset(-14, 36).size(230, 46),
-          {36, kMuted, HAlign::Right})
+          {36, palette::muted, HAlign::Right})
         ->gameObject()
         .rect()
         .pivot = {1, 0.5f};
@@ -298,8 +295,8 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
     GameObject* buy =
         node(e, card, "SatinalArea", bottom.offset(0, 16).size(456, height - 2 * kGap - 140));
     buy->rect().pivot = {0.5f, 0};
-    auto* buyImg = image(buy, Color::hex(0x261E4E), Image::Shape::Rounded, 22);
-    buyImg->gradientTo = Color::hex(0x1B1538);
+    auto* buyImg = image(buy, palette::buyArea, Image::Shape::Rounded, 22);
+    buyImg->gradientTo = palette::buyAreaDeep;
     buyImg->border = palette::gold.withAlpha(160);
     buyImg->borderWidth = 3;
     buy->addComponent<HidesWhileShown>()->target = room->ref();
@@ -341,8 +338,8 @@ OfisKiralaUpgrade* buildOffice(Engine& e, GameObject* row, int n, const OfficeEn
 OfisBank* buildBank(Engine& e, GameObject* body) {
     GameObject* panel =
         node(e, body, "OfisBank", top.offset(0, -kBankH / 2 - kGap).size(1040, kBankH));
-    auto* bg = image(panel, Color::hex(0x2F2660), Image::Shape::Rounded, 30);
-    bg->gradientTo = Color::hex(0x211A48);
+    auto* bg = image(panel, palette::bank, Image::Shape::Rounded, 30);
+    bg->gradientTo = palette::bankDeep;
     bg->border = palette::gold.withAlpha(180);
     bg->borderWidth = 4;
     bg->raycast = false;
@@ -351,8 +348,8 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
 
     // Vault with the cash pile that rises with the fill.
     GameObject* vault = node(e, panel, "Kasa", left.offset(150, 0).size(250, 250));
-    auto* vImg = image(vault, Color::hex(0x17122E), Image::Shape::Rounded, 24);
-    vImg->border = Color::hex(0x8C7CE0);
+    auto* vImg = image(vault, palette::vault, Image::Shape::Rounded, 24);
+    vImg->border = palette::vaultEdge;
     vImg->borderWidth = 5;
     vImg->raycast = false;
     vault->clipChildren = true;
@@ -366,9 +363,9 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
         GameObject* stack =
             node(e, pile, "Deste" + std::to_string(i + 1),
                  top.offset(i % 2 ? 12.0f : -12.0f, -20 - i * 38.0f).size(190 - i * 6.0f, 34));
-        auto* s = image(stack, i % 2 ? Color::hex(0x4FBF60) : Color::hex(0x6ED77A),
+        auto* s = image(stack, i % 2 ? palette::cashStack : palette::cashStackLight,
                         Image::Shape::Rounded, 8);
-        s->border = Color::hex(0x2E7F3A);
+        s->border = palette::cashStackEdge;
         s->borderWidth = 3;
         s->raycast = false;
     }
@@ -380,7 +377,7 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     rainPs->speed = 20;
     rainPs->size = 18;
     rainPs->gravity = {0, -260};
-    rainPs->color = Color::hex(0x7EE08A);
+    rainPs->color = palette::cashRain;
     rain->setActive(false);
     bank->Parayagma = rain;
     GameObject* burst = node(e, vault, "Collecteff2", center.size(200, 200));
@@ -405,7 +402,7 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     GameObject* barObj = node(e, panel, "CollectSlider", topLeft.offset(300, -150).size(420, 36));
     barObj->rect().pivot = {0, 0.5f};
     auto* slider = barObj->addComponent<Slider>();
-    slider->background = Color::hex(0x17122E);
+    slider->background = palette::vault;
     slider->fillColor = Color(0, 0, 0, 0);
     GameObject* fillObj = fill(e, barObj, "Fill", 4);
     auto* fillImg = image(fillObj, palette::gold, Image::Shape::Rounded, 12);
@@ -441,9 +438,9 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
     bank->upgarea = up;
     GameObject* shutter = node(e, panel, "Kepenk", bottomLeft.offset(300, 88).size(720, 110));
     shutter->rect().pivot = {0, 0.5f};
-    auto* shImg = image(shutter, Color::hex(0x5A5470), Image::Shape::Rounded, 14);
-    shImg->gradientTo = Color::hex(0x3A3550);
-    shImg->border = Color::hex(0x8A84A0);
+    auto* shImg = image(shutter, palette::shutter, Image::Shape::Rounded, 14);
+    shImg->gradientTo = palette::shutterDeep;
+    shImg->border = palette::shutterEdge;
     shImg->borderWidth = 3;
     text(fill(e, shutter, "Text", 4), say("ShutterHint"), 36, palette::cream)->wrap = true;
     shutter->setActive(false);
@@ -456,7 +453,7 @@ OfisBank* buildBank(Engine& e, GameObject* body) {
 void buildPower(Engine& e, GameObject* body) {
     GameObject* strip = node(e, body, "OfisPower",
                              top.offset(0, -kBankH - kGap * 2 - kPowerH / 2).size(1040, kPowerH));
-    image(strip, Color::hex(0x231B47), Image::Shape::Rounded, 24)->raycast = false;
+    image(strip, palette::well, Image::Shape::Rounded, 24)->raycast = false;
     auto* calc = strip->addComponent<OfisSaldiriGucuHesaplama>();
     // Each side: a caption and its number, placed from the left.
     auto side = [&](const std::string& name, const std::string& key, float x, Color c) {
@@ -526,7 +523,7 @@ GameObject* chooserPage(Engine& e, GameObject* body, const std::string& name, co
     label(e, page, "Baslik", title, top.offset(-40, -60).size(680, 80),
           {46, palette::gold, HAlign::Center, true});
     GameObject* list = node(e, page, "icerik", center.offset(0, -50).size(880, 820));
-    image(list, Color::hex(0x1E1840), Image::Shape::Rounded, 20)->raycast = false;
+    image(list, palette::panelDeep, Image::Shape::Rounded, 20)->raycast = false;
     auto* close = fingerButton(e, page, "Close", "X", topRight.offset(-70, -62).size(120, 100),
                                palette::coral, 44);
     close->gameObject().addComponent<ClosebuttonBaska>();
@@ -648,8 +645,8 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
                           : k->mavigem ? palette::gemBlue
                                        : palette::gemPurple;
         GameObject* plate = fill(e, lo, "Plaka", kGap);
-        auto* pImg = image(plate, Color::hex(0x201A3C), Image::Shape::Rounded, 28);
-        pImg->gradientTo = Color::hex(0x151129);
+        auto* pImg = image(plate, palette::plate, Image::Shape::Rounded, 28);
+        pImg->gradientTo = palette::plateDeep;
         pImg->border = gem;
         pImg->borderWidth = 5;
         // Lock, text and button within the first office width, where the row lets the
@@ -668,8 +665,8 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
             e, plate, "Baslik",
             say("LockTitle", {std::to_string(l.ofisler.front()), std::to_string(l.ofisler.back())}),
             topLeft.offset(mid, -360).size(440, 80), {42, palette::cream, HAlign::Center, true});
-        k->_kacvar =
-            label(e, plate, "KacVar", "", topLeft.offset(mid, -440).size(440, 70), {36, kMuted});
+        k->_kacvar = label(e, plate, "KacVar", "", topLeft.offset(mid, -440).size(440, 70),
+                           {36, palette::muted});
         const std::string colour = k->yesilgem ? "Green" : k->mavigem ? "Blue" : "Purple";
         auto* open = button(e, plate, "AcButton", say("Open" + colour, {std::to_string(l.Fiyat)}),
                             topLeft.offset(mid, -560).size(420, 144), gem);

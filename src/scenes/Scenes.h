@@ -98,6 +98,45 @@ inline constexpr Color yellow = Color::hex(0xFFD84A);
 inline constexpr Color wood = Color::hex(0x8A5A3C);
 inline constexpr Color indigo = Color::hex(0x4B3F8C);
 inline constexpr Color redDeep = Color::hex(0xA83A3A);
+// The quieter second line of text on the dark office and hero cards.
+inline constexpr Color muted = Color::hex(0xC8C0F0);
+inline constexpr Color paleGold = Color::hex(0xFFF0A0);
+// The offices: a card and its room, the seats, the buy area, the bank with its vault, cash
+// and shutter, and the lock plates.
+inline constexpr Color officeCard = Color::hex(0x342A66);
+inline constexpr Color officeEdge = Color::hex(0x6A5CC0);
+inline constexpr Color officeRoom = Color::hex(0x4A3D8A);
+inline constexpr Color officeRoomDeep = Color::hex(0x2A2250);
+inline constexpr Color seat = Color::hex(0x241C48);
+// A sunken area on a card: the cash line and the power strip.
+inline constexpr Color well = Color::hex(0x231B47);
+inline constexpr Color buyArea = Color::hex(0x261E4E);
+inline constexpr Color buyAreaDeep = Color::hex(0x1B1538);
+inline constexpr Color bank = Color::hex(0x2F2660);
+inline constexpr Color bankDeep = Color::hex(0x211A48);
+inline constexpr Color vault = Color::hex(0x17122E);
+inline constexpr Color vaultEdge = Color::hex(0x8C7CE0);
+inline constexpr Color cashStack = Color::hex(0x4FBF60);
+inline constexpr Color cashStackLight = Color::hex(0x6ED77A);
+inline constexpr Color cashStackEdge = Color::hex(0x2E7F3A);
+inline constexpr Color cashRain = Color::hex(0x7EE08A);
+inline constexpr Color shutter = Color::hex(0x5A5470);
+inline constexpr Color shutterDeep = Color::hex(0x3A3550);
+inline constexpr Color shutterEdge = Color::hex(0x8A84A0);
+inline constexpr Color plate = Color::hex(0x201A3C);
+inline constexpr Color plateDeep = Color::hex(0x151129);
+// The hero screens: cards, locks, the crystal price, the rest capsules, the helpers' suit.
+inline constexpr Color heroCard = Color::hex(0x3A3170);
+inline constexpr Color heroCardDeep = Color::hex(0x231D47);
+inline constexpr Color lock = Color::hex(0x19152F);
+inline constexpr Color lockIcon = Color::hex(0x5B527F);
+inline constexpr Color crystalPale = Color::hex(0x8FF3F0);
+inline constexpr Color lilacPale = Color::hex(0xD9B8FF);
+inline constexpr Color capsuleGlass = Color::hex(0x24456B);
+inline constexpr Color capsuleGlassDeep = Color::hex(0x16223D);
+inline constexpr Color suit = Color::hex(0x3A3F5C);
+// The daily gift's lid.
+inline constexpr Color giftLid = Color::hex(0xF07070);
 // The lab: its room, the central machine, the minions, the coins and bills of a tap.
 inline constexpr Color labWall = Color::hex(0x35507A);
 inline constexpr Color labWallDeep = Color::hex(0x243A5C);
@@ -118,7 +157,7 @@ inline constexpr Color bill = Color::hex(0x3FBF6F);
 inline constexpr Color billEdge = Color::hex(0x1F7F3F);
 inline constexpr Color billText = Color::hex(0xE8FFE8);
 // The flash over an item row when it is upgraded.
-inline constexpr Color burst = Color::hex(0xFFF0A0, 160);
+inline constexpr Color burst = paleGold.withAlpha(160);
 // Item row icons past the first four.
 inline constexpr Color lavender = Color::hex(0xB07CFF);
 inline constexpr Color pink = Color::hex(0xFF9FB8);
