@@ -68,8 +68,7 @@ const std::vector<ScreenCase>& screens() {
         {"lab", "set key:isimyazildimi 1\nset key:TapGuideM2 1\nrun 6\n"},
         {"bottom bar scrolled to its end",
          "set key:isimyazildimi 1\nrun 6\n"
-         "scroll BottomButtons/Scroll 0 0\n"
-         "scroll BottomButtons/Scroll -4000 0\nrun 1\n"},
+         "scroll BottomButtons/Scroll 4000 0\nrun 1\n"},
         {"quit prompt", "set key:isimyazildimi 1\nrun 6\nback\nexpect active:QuitPrompt == true\n"},
         {"offline payout",
          "set key:isimyazildimi 1\nrun 3\nset key:SecondlyCash 50\naway 36000\n"
