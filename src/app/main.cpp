@@ -14,7 +14,6 @@
 #include "app/Runner.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/SaveFiles.h"
-#include "platform/device/StartHeap.h"
 #include "platform/store/Encoding.h"
 #include "platform/store/SaveStore.h"
 #include "state/SaveKeyRules.h"
@@ -84,7 +83,6 @@ int saveFileCommand(const qm::GameOptions& opt, const std::string& exportDir,
 }  // namespace
 
 int main(int argc, char** argv) {
-    qm::prepareStartHeap();
     qm::GameOptions opt;
     bool headless = false;
     std::string script;
