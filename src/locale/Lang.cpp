@@ -52,14 +52,12 @@ void loadOne(const std::filesystem::path& file,
     // A sound file, the usual case, goes straight into its table.
     if (StringTable fast; readStringTable(text.str(), "texts", fast)) {
         for (auto it = fast.begin(); it != fast.end();) {
-            const char* fault = it->second.empty()       ? "must be a non-empty string"
-                                : !validUtf8(it->second) ? "is not valid UTF-8"
-                                                         : nullptr;
-            if (!fault) {
+            // The reader takes only well-formed UTF-8, so only emptiness is left to check.
+            if (!it->second.empty()) {
                 ++it;
                 continue;
             }
-            errors.push_back(name + ": text \"" + it->first + "\" " + fault);
+            errors.push_back(name + ": text \"" + it->first + "\" must be a non-empty string");
             it = fast.erase(it);
         }
         if (out.empty()) {

@@ -186,19 +186,22 @@ void Engine::reap() {
 
 void Engine::indexName(GameObject* o) {
     if (namedObjects_ + 1 > nameBuckets_.size()) {
-        // Grow and re-chain: at most one object per bucket on average.
+        // Grow and re-chain: at most one object per bucket on average. The main scene alone
+        // has over 5 000 objects, so the table starts large enough for it.
         std::vector<GameObject*> all;
         all.reserve(namedObjects_);
         for (GameObject* head : nameBuckets_)
             for (GameObject* x = head; x; x = x->nameNext_) all.push_back(x);
-        nameBuckets_.assign(std::max<size_t>(1024, nameBuckets_.size() * 2), nullptr);
+        nameBuckets_.assign(std::max<size_t>(8192, nameBuckets_.size() * 2), nullptr);
         namedObjects_ = 0;
-        for (GameObject* x : all) {
-            x->nameLink_ = nullptr;
-            indexName(x);
-        }
+        // Each keeps the hash of its name.
+        for (GameObject* x : all) chainName(x);
     }
     o->nameHash_ = std::hash<std::string_view>{}(o->name_);
+    chainName(o);
+}
+
+void Engine::chainName(GameObject* o) {
     GameObject*& head = nameBuckets_[o->nameHash_ & (nameBuckets_.size() - 1)];
     o->nameNext_ = head;
     if (head) head->nameLink_ = &o->nameNext_;

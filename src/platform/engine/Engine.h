@@ -226,6 +226,7 @@ private:
     // the whole tree: a hash table chained through the objects themselves, so listing an
     // object allocates nothing.
     void indexName(GameObject* o);
+    void chainName(GameObject* o);  // into the bucket of its kept hash
     void unindexName(GameObject* o);
     // The named objects a search may answer, in tree order; false when the name is too
     // common for the list to beat a walk of the tree.
