@@ -47,11 +47,12 @@ TEST_F(SmallHeapTest, EverySizeGetsAnAlignedBlockOfAtLeastItsSizeFromTheRightPla
         bool small;
         size_t block;  // the class it falls in (0 for the library)
     };
-    const Case cases[] = {{0, true, 16},    {1, true, 16},    {16, true, 16},     {17, true, 32},
-                          {48, true, 48},   {49, true, 64},   {128, true, 128},   {129, true, 160},
-                          {160, true, 160}, {161, true, 192}, {200, true, 224},   {225, true, 256},
-                          {256, true, 256}, {257, true, 320}, {336, true, 384},   {512, true, 512},
-                          {513, false, 0},  {4096, false, 0}, {1 << 20, false, 0}};
+    const Case cases[] = {
+        {0, true, 16},    {1, true, 16},    {16, true, 16},   {17, true, 32},
+        {48, true, 48},   {49, true, 64},   {128, true, 128}, {129, true, 160},
+        {160, true, 160}, {161, true, 192}, {200, true, 224}, {225, true, 256},
+        {256, true, 256}, {257, true, 288}, {336, true, 352}, {480, true, 480},
+        {512, true, 512}, {513, false, 0},  {4096, false, 0}, {1 << 20, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         void* p = ::operator new(c.n);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace qm {
 
@@ -217,6 +218,18 @@ private:
         return k;
     }();
 
+    // Whether the eight bytes at p all stand for themselves (ASCII from space up, neither a
+    // quote nor a backslash): a word at a time, as most of a text is.
+    static bool plainWord(const char* p) {
+        constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        const auto hasZero = [&](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+        const bool control = ((w - ones * 0x20) & ~w & highs) != 0;  // a byte below 0x20
+        return !(w & highs) && !control && !hasZero(w ^ (ones * '"')) &&
+               !hasZero(w ^ (ones * '\\'));
+    }
+
     bool string(std::string& out) {
         out.clear();
         ++p_;  // the opening quote
@@ -227,6 +240,7 @@ private:
                 const unsigned char kind = kByteKinds[static_cast<unsigned char>(*p_)];
                 if (kind == 1) {
                     ++p_;
+                    while (end_ - p_ >= 8 && plainWord(p_)) p_ += 8;
                 } else if (kind == 2) {
                     const std::size_t n = utf8Length();
                     if (n == 0) return false;

@@ -31,16 +31,18 @@ namespace {
 
 constexpr std::size_t kRegionBytes = std::size_t{512} << 20;  // address space only
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kLargeStart = 2 * kLargePage;
 constexpr std::size_t kSpanShift = 16;
 constexpr std::size_t kSpanBytes = std::size_t{1} << kSpanShift;
 constexpr std::size_t kSpans = kRegionBytes / kSpanBytes;
-constexpr int kClasses = 16;
-constexpr std::uint16_t kClassBytes[kClasses] = {16,  32,  48,  64,  80,  96,  112, 128,
-                                                 160, 192, 224, 256, 320, 384, 448, 512};
-// Class of a size, by the size in 16-byte steps rounded up (0 bytes take the smallest).
+constexpr int kClasses = 20;
+constexpr std::uint16_t kClassBytes[kClasses] = {16,  32,  48,  64,  80,  96,  112, 128, 160, 192,
+                                                 224, 256, 288, 320, 352, 384, 416, 448, 480, 512};
+// Class of a size, by the size in 16-byte steps rounded up (0 bytes take the smallest):
+// 16-byte classes up to 128, 32-byte classes above.
 constexpr std::uint8_t kClassOfSteps[33] = {0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  8,
-                                            9,  9,  10, 10, 11, 11, 12, 12, 12, 12, 13,
-                                            13, 13, 13, 14, 14, 14, 14, 15, 15, 15, 15};
+                                            9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14,
+                                            14, 15, 15, 16, 16, 17, 17, 18, 18, 19, 19};
 static_assert(kClassBytes[kClasses - 1] == SmallHeap::kMaxBlock);
 
 struct Block {
@@ -91,9 +93,10 @@ bool claim() {
     const auto at = (reinterpret_cast<std::uintptr_t>(r) + kLargePage - 1) & ~(kLargePage - 1);
     r = reinterpret_cast<void*>(at);
 #if defined(MADV_HUGEPAGE)
-    // A start touches a few megabytes of it at once: a few large pages instead of a thousand
-    // small ones (each small page a fault, most of a start's system time).
-    madvise(r, kRegionBytes, MADV_HUGEPAGE);
+    // A start touches about 4 MB of it at once: two large pages instead of a thousand small
+    // ones (each small page a fault). Only those two: a large page is cleared whole when it
+    // is first touched, so one the start barely reaches would cost more than it saves.
+    madvise(r, kLargeStart, MADV_HUGEPAGE);
 #endif
     g_region.store(static_cast<char*>(r), std::memory_order_release);
     t_owner = true;

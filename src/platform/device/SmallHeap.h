@@ -5,7 +5,7 @@
 // `operator new` and `operator delete` go through it in the program, the tests and the
 // benchmarks; sanitizer builds keep the library's, so their checks stay whole.
 //
-// Blocks of up to kMaxBlock bytes, in 16 classes from 16 to 512 bytes, are cut from 64 KB
+// Blocks of up to kMaxBlock bytes, in 20 classes from 16 to 512 bytes, are cut from 64 KB
 // spans of one reserved region; a span holds one class for good. Only the thread that made
 // the first allocation (the main thread) takes blocks from it, and freed blocks are reused,
 // never returned to the system; other threads allocate from the library. A block freed on
