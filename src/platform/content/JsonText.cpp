@@ -1,6 +1,7 @@
 #include "platform/content/JsonText.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -218,16 +219,19 @@ private:
         return k;
     }();
 
-    // Whether the eight bytes at p all stand for themselves (ASCII from space up, neither a
-    // quote nor a backslash): a word at a time, as most of a text is.
-    static bool plainWord(const char* p) {
+    // How many of the eight bytes at p stand for themselves (ASCII from space up, neither a
+    // quote nor a backslash) before the first that does not: a word at a time, as most of a
+    // text is plain. The lowest byte the tests flag is exact (a false flag only ever sits
+    // above a true one).
+    static int plainBytes(const char* p) {
         constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
         uint64_t w;
         std::memcpy(&w, p, 8);
-        const auto hasZero = [&](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-        const bool control = ((w - ones * 0x20) & ~w & highs) != 0;  // a byte below 0x20
-        return !(w & highs) && !control && !hasZero(w ^ (ones * '"')) &&
-               !hasZero(w ^ (ones * '\\'));
+        const auto zero = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+        const uint64_t flagged = (w & highs) | ((w - ones * 0x20) & ~w & highs) |
+                                 zero(w ^ (ones * '"')) | zero(w ^ (ones * '\\'));
+        if constexpr (std::endian::native != std::endian::little) return flagged ? 0 : 8;
+        return flagged ? std::countr_zero(flagged) / 8 : 8;
     }
 
     bool string(std::string& out) {
@@ -240,7 +244,11 @@ private:
                 const unsigned char kind = kByteKinds[static_cast<unsigned char>(*p_)];
                 if (kind == 1) {
                     ++p_;
-                    while (end_ - p_ >= 8 && plainWord(p_)) p_ += 8;
+                    while (end_ - p_ >= 8) {
+                        const int n = plainBytes(p_);
+                        p_ += n;
+                        if (n < 8) break;
+                    }
                 } else if (kind == 2) {
                     const std::size_t n = utf8Length();
                     if (n == 0) return false;

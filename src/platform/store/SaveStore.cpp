@@ -100,7 +100,8 @@ struct Stmt {
 };
 
 int openDb(const fs::path& p, int flags, Conn& c) {
-    int rc = sqlite3_open_v2(p.c_str(), &c.db, flags, nullptr);
+    // A connection is only ever used by the thread that holds its store: no locking inside.
+    int rc = sqlite3_open_v2(p.c_str(), &c.db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(c.db, 1);
         sqlite3_busy_timeout(c.db, 2000);
