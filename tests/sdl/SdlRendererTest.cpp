@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,8 +72,10 @@ protected:
         o->rect().sizeDelta = size;
         return o;
     }
+    // One name per process: other checkouts run these tests at the same time.
     std::string shotPath(const char* name) {
-        return (std::filesystem::temp_directory_path() / name).string();
+        return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name))
+            .string();
     }
 };
 
