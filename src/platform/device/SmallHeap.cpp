@@ -56,15 +56,10 @@ struct Lists {
     char* end[kClasses];
 };
 
-Lists g_lists;
 std::atomic<char*> g_region{nullptr};
-std::atomic<bool> g_claimed{false};
 std::size_t g_spansUsed = 0;
 // The class of each span cut so far; written before any block of the span exists.
 std::uint8_t g_spanClass[kSpans];
-// Blocks freed on other threads, waiting for the main thread.
-std::atomic<Block*> g_handedBack{nullptr};
-thread_local bool t_owner = false;
 
 char* region() {
     return g_region.load(std::memory_order_relaxed);
@@ -81,6 +76,12 @@ int classOfBlock(const void* p) {
 }
 
 #if QM_SMALL_HEAP
+
+Lists g_lists;
+std::atomic<bool> g_claimed{false};
+// Blocks freed on other threads, waiting for the main thread.
+std::atomic<Block*> g_handedBack{nullptr};
+thread_local bool t_owner = false;
 
 // The first thread to allocate becomes the one the small heap serves.
 bool claim() {
