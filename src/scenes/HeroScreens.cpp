@@ -430,23 +430,6 @@ AreYouSure* buildCancelPrompt(Engine& e, GameObject* body) {
     return c;
 }
 
-// The close button the main scene gave the panel (outside the body), if any.
-GameObject* panelClose(GameObject* body) {
-    GameObject* panel = body ? body->parent() : nullptr;
-    if (!panel) return nullptr;
-    GameObject* found = nullptr;
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-        for (auto& ch : o->children()) {
-            if (found || ch.get() == body) continue;
-            if (auto* b = ch->getComponent<Button>())
-                if (b->action().find("lose") != std::string::npos) found = ch.get();
-            walk(ch.get());
-        }
-    };
-    walk(panel);
-    return found;
-}
-
 // ---- resources of the office choosers and the capsule selection ---------------------------
 
 GameObject* chooserCard(Engine& e, GameObject* parent, const std::string& name, float h) {
@@ -538,7 +521,8 @@ void registerHeroResources(Engine& e, const GameContent& content) {
 
 // ---- hero list --------------------------------------------------------------------------
 
-void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
+void buildHeroList(Engine& e, const PanelShell& panel, const GameContent& content) {
+    GameObject* body = panel.body;
     const HeroContent& hc = content.heroes;
     auto* tabs = body->addComponent<RentHeroTabs>();
     AreYouSure* prompt = nullptr;
@@ -608,8 +592,7 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     tabs->_epictab->setActive(false);
     // The prompt is modal: the modal flag dims the whole canvas, so the prompt sits on the
     // canvas above that dim, like the office choosers.
-    GameObject* panel = body->parent();
-    GameObject* layer = panel && panel->parent() ? panel->parent() : body;
+    GameObject* layer = panel.root->parent() ? panel.root->parent() : body;
     prompt->gameObject().setParent(layer);
     prompt->gameObject().setAsLastSibling();
 
@@ -619,15 +602,11 @@ void buildHeroList(Engine& e, GameObject* body, const GameContent& content) {
     decor(loading->_kapak, Color(20, 16, 40, 235), Image::Shape::Rect);
     label(e, loading->_kapak, "Yazi", say("Loading"), center.size(800, 80), {44, palette::gold});
     loading->_epicbtn = epicTab;
-    GameObject* close = panelClose(body);
-    if (close) loading->_closebtn = close->getComponent<Button>();
+    GameObject* close = panel.close;
+    loading->_closebtn = close->getComponent<Button>();
     // The panel's close button draws small; its finger area is grown here.
-    if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
-        x->hitPadding = {26, 26};
+    close->hitPadding = {26, 26};
 
-    // The full panel's "X" gets its action (a copy of the bar's lab button) only when it
-    // starts, so the guide finds it by name.
-    if (!close && body->parent()) close = body->parent()->findChild("Close");
     auto* guide = body->addComponent<CharacterRentLimitter>();
     guide->_close = close;
     guide->_herorenktiklamaEli = buildGuidePointer(

@@ -420,8 +420,8 @@ void buildMainScene(Engine& e, const GameContent& content, const Settings& setti
     buildIdleShop(e, idle.body, content);
     buildClickerShop(e, clicker.body, content);
     buildBlueprintShop(e, blueprint.body, content);
-    buildOfficeScreen(e, offices.body, content);
-    buildHeroList(e, heroes.body, content);
+    buildOfficeScreen(e, offices, content);
+    buildHeroList(e, heroes, content);
     buildLeaderboard(e, ranks.body, settings);
     buildScorePost(e, pearls.body, settings);
     buildSettingsMenu(e, menu.body, settings, buildCloudPanel(e, menu.root, settings));

@@ -26,7 +26,6 @@
 #include "scenes/Scenes.h"
 #include "state/Player.h"
 #include "state/ShortScaleString.h"
-#include "ui/CloseButton.h"
 #include "ui/ClosebuttonBaska.h"
 #include "ui/GuidePointer.h"
 #include "ui/HidesWhileShown.h"
@@ -536,21 +535,6 @@ GameObject* chooserPage(Engine& e, GameObject* body, const std::string& name, co
     return page;
 }
 
-// The office screen's own close button, made by the panel around the body.
-GameObject* panelCloseButton(GameObject* body) {
-    GameObject* panel = body->parent();
-    if (!panel) return nullptr;
-    for (auto& ch : panel->children()) {
-        if (ch.get() == body) continue;
-        if (ch->getComponent<CloseButton>() || ch->getComponent<ClosebuttonBaska>())
-            return ch.get();
-        for (auto& g : ch->children())
-            if (g->getComponent<CloseButton>() || g->getComponent<ClosebuttonBaska>())
-                return g.get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void registerOfficeResources(Engine& e, const GameContent&) {
@@ -562,7 +546,8 @@ void registerOfficeResources(Engine& e, const GameContent&) {
     });
 }
 
-void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) {
+void buildOfficeScreen(Engine& e, const PanelShell& panel, const GameContent& content) {
+    GameObject* body = panel.body;
     Engine::BuildScope scope(e);
     OfisBank* bank = buildBank(e, body);
     buildPower(e, body);
@@ -698,14 +683,9 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
 
     // Guide pointers and the cover over office 1's upgrade button.
     auto* lim = body->addComponent<OfisBuyLimitter>();
-    lim->_close = panelCloseButton(body);
+    lim->_close = panel.close;
     // The panel's close button draws small; its finger area is grown here.
-    if (GameObject* x = body->parent() ? body->parent()->findChild("Close") : nullptr)
-        x->hitPadding = {26, 26};
-    // The full panel's "X" gets its action (a copy of the bar's lab button) only when it
-    // starts, so the guide finds it by name (a player past the guide never needs it).
-    if (!lim->_close && body->parent() && Player::GuideDone == 0)
-        lim->_close = body->parent()->findChild("Close");
+    panel.close->hitPadding = {26, 26};
     lim->_closeOfisKarakterAta = heroClose;
     lim->_closeOfisManagerAta = helperClose;
     // Each bubble sits just above (or beside) what it points at, never over it.
@@ -745,8 +725,7 @@ void buildOfficeScreen(Engine& e, GameObject* body, const GameContent& content) 
     // The dimmed background draws above the row and the bank. The pages it opens set the
     // modal flag, which dims the whole canvas, so they sit on the canvas above that dim.
     dim->setAsLastSibling();
-    GameObject* panel = body->parent();
-    GameObject* layer = panel && panel->parent() ? panel->parent() : body;
+    GameObject* layer = panel.root->parent() ? panel.root->parent() : body;
     for (GameObject* page : {sh.heroPage, sh.helperPage, body->findChild("PowerInfo")}) {
         page->setParent(layer);
         page->setAsLastSibling();

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Color.h"
 #include "scenes/GameContent.h"
+#include "scenes/Navigation.h"
 
 namespace qm {
 
@@ -33,9 +34,12 @@ void buildTapHint(Engine& e, GameObject* labBody);                              
 void buildIdleShop(Engine& e, GameObject* panel, const GameContent& content);       // LabScreen.cpp
 void buildClickerShop(Engine& e, GameObject* panel, const GameContent& content);    // LabScreen.cpp
 void buildBlueprintShop(Engine& e, GameObject* panel, const GameContent& content);  // LabScreen.cpp
-void buildOfficeScreen(Engine& e, GameObject* panel,
-                       const GameContent& content);                            // OfficeScreen.cpp
-void buildHeroList(Engine& e, GameObject* panel, const GameContent& content);  // HeroScreens.cpp
+// The office screen and the hero list fill a full panel's body; their guide steps and the
+// list's loading cover need the panel's close button.
+void buildOfficeScreen(Engine& e, const PanelShell& panel,
+                       const GameContent& content);  // OfficeScreen.cpp
+void buildHeroList(Engine& e, const PanelShell& panel,
+                   const GameContent& content);  // HeroScreens.cpp
 // The pearl screen: its component on the panel's root, the cards in its body.
 void buildPearlShop(Engine& e, GameObject* root, GameObject* body,
                     const GameContent& content);  // PearlScreens.cpp

@@ -8,6 +8,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiInput.h"
 #include "state/GameManager.h"
 #include "ui/BackgroundAktif.h"
 #include "ui/MarketSelections.h"
@@ -91,7 +92,9 @@ TEST_F(NavigationTest, EveryPanelIsTitledWithABodyAndClosable) {
         EXPECT_NE(p->findChild("Body"), nullptr);
         ASSERT_NE(p->findChild("Close"), nullptr);
         p->setActive(true);
-        run(2.0 / 60);  // the close button attaches its handler when it starts
+        // The close button attaches its handler when it starts; the hero list's loading
+        // cover holds it for 0.8 s.
+        run(0.9);
         Button* x = p->findChild("Close")->getComponent<Button>();
         ASSERT_TRUE(x->click());
         run(1.0 / 60);
@@ -99,6 +102,32 @@ TEST_F(NavigationTest, EveryPanelIsTitledWithABodyAndClosable) {
     }
     EXPECT_NE(e().findPath("SahneCanvas/Lab/Body"), nullptr);
     EXPECT_TRUE(shown("SahneCanvas/Lab"));  // full-screen closes lead back to the lab
+}
+
+TEST_F(NavigationTest, TheHeroListsLoadingCoverHoldsItsCloseAndEpicTabFor08Seconds) {
+    GameObject* list = e().findPath("SahneCanvas/HeroList");
+    Button* close = list->findChild("Close")->getComponent<Button>();
+    Button* epic = e().findPath("SahneCanvas/HeroList/Body/Sekmeler/Epic")->getComponent<Button>();
+    GameObject* cover = e().findPath("SahneCanvas/HeroList/Body/Yukleniyor");
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(press("BottomButtons.RentHero"));
+        run(0.7);
+        EXPECT_TRUE(cover->activeInHierarchy());
+        EXPECT_FALSE(close->interactable);
+        EXPECT_FALSE(epic->interactable);
+        EXPECT_FALSE(UiInput::press(close->gameObject()));
+        EXPECT_TRUE(shown("SahneCanvas/HeroList"));
+        run(0.2);
+        EXPECT_FALSE(cover->activeInHierarchy());
+        EXPECT_TRUE(close->interactable);
+        EXPECT_TRUE(epic->interactable);
+        ASSERT_TRUE(UiInput::press(close->gameObject()));
+        UiInput::release(close->gameObject(), true);
+        run(1.0 / 60);
+        EXPECT_FALSE(shown("SahneCanvas/HeroList"));
+        EXPECT_TRUE(shown("SahneCanvas/Lab"));
+    }
 }
 
 TEST_F(NavigationTest, ClosingAModalClearsTheFlagAndTheDimming) {
