@@ -639,18 +639,19 @@ void buildHeroCreation(Engine& e, GameObject* labBody, const GameContent&,
     lights->setActive(false);
     GameObject* area = fill(e, stage, "KarakterArea");
 
-    GameObject* screen = node(e, holder, "KarakterYapimi", top.offset(0, -150).size(860, 170));
+    // Left of the gift box in the lab's top-right corner.
+    GameObject* screen = node(e, holder, "KarakterYapimi", top.offset(-90, -150).size(780, 170));
     auto* k = screen->addComponent<KahramanYaratmaEkrani>();
     auto* creation = screen->addComponent<HeroCreationArea>();
     creation->_areabar = fill(e, screen, "Bar");
     decor(creation->_areabar, Color(20, 16, 40, 200));
-    label(e, creation->_areabar, "Baslik", say("CreatingBar"), top.offset(0, -34).size(820, 50),
+    label(e, creation->_areabar, "Baslik", say("CreatingBar"), top.offset(0, -34).size(740, 50),
           {36, palette::gold});
-    GameObject* sliderObj = node(e, screen, "Slider", bottom.offset(0, 50).size(800, 60));
+    GameObject* sliderObj = node(e, screen, "Slider", bottom.offset(0, 50).size(720, 60));
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillColor = palette::mint;
     slider->background = palette::panel;
-    k->_progressText = label(e, sliderObj, "Deger", "", center.size(780, 56),
+    k->_progressText = label(e, sliderObj, "Deger", "", center.size(700, 56),
                              {36, palette::cream, HAlign::Center, true});
     k->_progressText->outline = palette::ink;
     creation->_slider = sliderObj;

@@ -404,7 +404,8 @@ void buildLabView(Engine& e, GameObject* body, const GameContent& content) {
 void buildTapHint(Engine& e, GameObject* labBody) {
     GameObject* holder = fill(e, labBody, "TapGuide");
     auto* tg = holder->addComponent<tapguide>();
-    GameObject* hint = node(e, holder, "Hint", at(0.5f, 0.42f).offset(0, 260).size(820, 110));
+    // High enough that a hero being made on the machine does not cover it.
+    GameObject* hint = node(e, holder, "Hint", at(0.5f, 0.42f).offset(0, 380).size(820, 110));
     drawn(hint, palette::gold.withAlpha(235), Image::Shape::Rounded, 40);
     text(fill(e, hint, "Text", 10), tr("guide.tapthelab"), 44, palette::ink)->bold = true;
     hint->setActive(false);
