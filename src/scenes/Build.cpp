@@ -3,6 +3,7 @@
 #include "locale/Lang.h"
 #include "locale/LangEN.h"
 #include "locale/LangText.h"
+#include "platform/ui/ScrollView.h"
 #include "scenes/Scenes.h"
 
 namespace qm::build {
@@ -73,6 +74,21 @@ GameObject* fill(Engine& e, GameObject* parent, const std::string& name, float m
     GameObject* o = e.createObject(name, parent);
     o->rect().stretch(margin, margin, margin, margin);
     return o;
+}
+
+GameObject* scrollList(Engine& e, GameObject* parent, const std::string& viewName,
+                       const std::string& contentName, const Margins& margins, float height) {
+    GameObject* view = e.createObject(viewName, parent);
+    view->rect().stretch(margins.left, margins.right, margins.bottom, margins.top);
+    auto* sv = view->addComponent<ScrollView>();
+    GameObject* content = e.createObject(contentName, view);
+    content->rect().anchorMin = {0, 1};
+    content->rect().anchorMax = {1, 1};
+    content->rect().pivot = {0, 1};
+    content->rect().anchoredPosition = {0, 0};
+    content->rect().sizeDelta = {0, height};
+    sv->content = content;
+    return content;
 }
 
 Image* image(GameObject* o, Color c, Image::Shape shape, float radius) {

@@ -100,6 +100,15 @@ Button* button(Engine& e, GameObject* parent, const std::string& name, const Cap
 // An object anchored at (ax, ay) of its parent, offset by (x, y), of size (w, h).
 GameObject* node(Engine& e, GameObject* parent, const std::string& name, float ax, float ay,
                  float x, float y, float w, float h);
+// Space left free inside a parent, in units from each side.
+struct Margins {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
+// A list that scrolls up and down: a scroll view viewName over parent less the margins,
+// holding contentName, full width and hung from the view's top, height tall. Returns the
+// content; the view is its parent.
+GameObject* scrollList(Engine& e, GameObject* parent, const std::string& viewName,
+                       const std::string& contentName, const Margins& margins, float height);
 // An object filling its parent, less the given margins.
 GameObject* fill(Engine& e, GameObject* parent, const std::string& name, float margin = 0);
 Image* image(GameObject* o, Color c, Image::Shape shape = Image::Shape::Rounded, float radius = 18);

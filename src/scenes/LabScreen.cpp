@@ -25,7 +25,6 @@
 #include "locale/NameSettingS.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/ScrollView.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
 #include "state/GameManager.h"
@@ -209,17 +208,8 @@ Color rowColour(size_t i) {
 }
 
 GameObject* shopList(Engine& e, GameObject* body, float top, size_t rows) {
-    GameObject* view = e.createObject("List", body);
-    view->rect().stretch(20, 20, 20, top);
-    auto* sv = view->addComponent<ScrollView>();
-    GameObject* list = e.createObject("Rows", view);
-    list->rect().anchorMin = {0, 1};
-    list->rect().anchorMax = {1, 1};
-    list->rect().pivot = {0, 1};
-    list->rect().anchoredPosition = {0, 0};
-    list->rect().sizeDelta = {0, static_cast<float>(rows) * kShopRowStep + 50};
-    sv->content = list;
-    return list;
+    return scrollList(e, body, "List", "Rows", {20, 20, 20, top},
+                      static_cast<float>(rows) * kShopRowStep + 50);
 }
 
 GameObject* shopRow(Engine& e, GameObject* list, size_t i) {
@@ -542,17 +532,10 @@ void buildBlueprintShop(Engine& e, GameObject* body, const GameContent& content)
     rules->BTC = label(e, header, "Crystals", "0", center.offset(300, 0).size(260, 60),
                        {42, palette::sky, HAlign::Left});
 
-    GameObject* view = e.createObject("Cards", body);
-    view->rect().stretch(20, 20, 20, 130);
-    auto* sv = view->addComponent<ScrollView>();
-    GameObject* list = e.createObject("CardList", view);
-    list->rect().anchorMin = {0, 1};
-    list->rect().anchorMax = {1, 1};
-    list->rect().pivot = {0, 1};
-    list->rect().sizeDelta = {0,
-                              kCardIntroHeight + static_cast<float>(cards.size()) * kCardStep + 20};
-    sv->content = list;
-    auto* opener = view->addComponent<BlueprintContent>();
+    GameObject* list =
+        scrollList(e, body, "Cards", "CardList", {20, 20, 20, 130},
+                   kCardIntroHeight + static_cast<float>(cards.size()) * kCardStep + 20);
+    auto* opener = list->parent()->addComponent<BlueprintContent>();
     opener->_rect = list;
     opener->cardStep = kCardStep;
 

@@ -6,7 +6,6 @@
 #include "online/Scrolllist.h"
 #include "online/ZeltCloudData.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/ScrollView.h"
 #include "scenes/Build.h"
 #include "scenes/Navigation.h"
 #include "scenes/Scenes.h"
@@ -73,15 +72,7 @@ void buildLeaderboard(Engine& e, GameObject* body, const Settings& settings) {
     label(e, head, "Score", tr("ranks.reputation"), right.offset(-145, 0).size(260, 60),
           TextStyle{36, palette::gold, HAlign::Right});
 
-    GameObject* view = e.createObject("List", body);
-    view->rect().stretch(0, 0, 0, 80);
-    auto* sv = view->addComponent<ScrollView>();
-    GameObject* contain = e.createObject("ScrollContain", view);
-    contain->rect().anchorMin = {0, 1};
-    contain->rect().anchorMax = {1, 1};
-    contain->rect().pivot = {0.5f, 1};
-    contain->rect().sizeDelta = {0, 20};
-    sv->content = contain;
+    GameObject* contain = scrollList(e, body, "List", "ScrollContain", {0, 0, 0, 80}, 20);
 
     GameObject* lists = e.createObject("Scrolllist", body);
     lists->rect().stretch();

@@ -4,7 +4,6 @@
 #include "locale/SaveFilesMenu.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
@@ -136,15 +135,7 @@ void buildSettingsMenu(Engine& e, GameObject* body, const Settings& settings,
 
     // More rows than the panel holds at a size a finger can hit: they scroll; the boxes
     // opened from them cover the whole body and stay put.
-    GameObject* list = e.createObject("List", body);
-    list->rect().stretch(0, 0, 0, 0);
-    auto* sv = list->addComponent<ScrollView>();
-    GameObject* rows = e.createObject("Rows", list);
-    rows->rect().anchorMin = {0, 1};
-    rows->rect().anchorMax = {1, 1};
-    rows->rect().pivot = {0, 1};
-    rows->rect().anchoredPosition = {0, 0};
-    sv->content = rows;
+    GameObject* rows = scrollList(e, body, "List", "Rows", {}, 0);
     auto rowY = [](int i) { return -(90 + kRowStep * static_cast<float>(i)); };
 
     menu->music = checkTile(e, rows, "MusicTile", tr("settings.music"), left, rowY(0));
