@@ -14,6 +14,10 @@ public:
     bool vertical = true;
 
     void awake() override { gameObject().clipChildren = true; }
+    // The whole viewport takes the finger, so a drag that starts between a row's controls
+    // (on its words or its gaps) scrolls too.
+    void onEnable() override { gameObject().raycastTarget = true; }
+    void onDisable() override { gameObject().raycastTarget = false; }
     // Moves the view by (dx, dy) design units: positive dx reveals content further right,
     // positive dy content further down.
     void scrollBy(float dx, float dy);
