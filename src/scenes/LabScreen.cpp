@@ -99,8 +99,10 @@ GameObject* coinEffect(Engine& e, GameObject* parent, Color coinColour, const st
     edged(drawn(coin, coinColour, Image::Shape::Circle), palette::coinRim, 4);
     // Every tap builds a coin: they share one controller (it is never changed).
     static const auto spin = oneState("Spin", AnimEffect::Pulse, 0.5f, 0.15f, true);
-    coin->addComponent<Animator>()->setController(spin);
+    auto* anim = coin->addComponent<Animator>();
+    anim->setController(spin);
     life->coin = coin->addComponent<CoinCollectEffect>();
+    life->coin->_anim = anim;
     return fx;
 }
 

@@ -1,5 +1,8 @@
 #include "state/GameManager.h"
 
+#include <bit>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Animator.h"
@@ -14,11 +17,24 @@ constexpr int32_t kMaxClickCount = 18;
 constexpr float kDecayDelay = 0.7f;
 constexpr float kDecayStep = 0.02f;
 
+// The amount's text, formatted again only when the amount changes: a burst of taps pays
+// the same amount every time.
+const std::string& tapAmountText(double amount) {
+    static uint64_t shownBits = 0;
+    static std::string shown;
+    const auto bits = std::bit_cast<uint64_t>(amount);
+    if (shown.empty() || bits != shownBits) {
+        shown = "$" + ShortScaleString::parseDouble(amount, 3, 1000000);
+        shownBits = bits;
+    }
+    return shown;
+}
+
 // The coin effects carry their amount on the text of their first child.
 void labelEffect(GameObject* fx) {
     GameObject* first = fx ? fx->child(0) : nullptr;
     if (auto* t = first ? first->getComponent<Text>() : nullptr)
-        t->text = "$" + ShortScaleString::parseDouble(GameManager::ClickEarningTek, 3, 1000000);
+        t->text = tapAmountText(GameManager::ClickEarningTek);
 }
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace qm {
 void CoinCollectEffect::start() {
     // Every tap makes a coin: the landing point is looked up once, not per coin.
     _positionToGo = engine().findKept("CashEffectTo");
-    _anim = gameObject().getComponent<Animator>();
+    // The coin's builder wires its animator; a coin put together by hand finds it here.
+    if (!_anim) _anim = gameObject().getComponent<Animator>();
     startRoutine(Readymi());
 }
 
@@ -23,12 +24,16 @@ Routine CoinCollectEffect::Readymi() {
 void CoinCollectEffect::update(float dt) {
     GameObject& o = gameObject();
     Vec2 p = o.worldPosition();
-    // The target may have gone with its scene (the handle then reads empty) or be going.
-    if (_positionToGo && _positionToGo->pendingDestroy()) _positionToGo = nullptr;
+    // The target may have gone with its scene (the handle reads nullptr then) or be going.
+    GameObject* to = _positionToGo.get();
+    if (to && to->pendingDestroy()) {
+        _positionToGo = nullptr;
+        to = nullptr;
+    }
     if (!ready) {
         o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));
-    } else if (_positionToGo) {
-        Vec2 target = _positionToGo->worldPosition();
+    } else if (to) {
+        Vec2 target = to->worldPosition();
         o.setWorldPosition(lerp(p, target, dt * 2));
         float y = o.worldPosition().y;
         if (target.y <= y + 1 && !ok) {

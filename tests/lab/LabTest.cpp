@@ -116,6 +116,36 @@ TEST_F(LabTest, TapPaysTheBaseWithAddedPercentagesTimesTheMultipliers) {
     }
 }
 
+// A burst of taps pays one amount again and again, but every coin must show what its own
+// tap paid, also after the amount changed and changed back.
+TEST_F(LabTest, EachCoinShowsTheAmountItsTapPaid) {
+    struct Case {
+        double earnings;
+        int doubler;
+        const char* shown;
+    } cases[] = {
+        {5, 0, "$5"},          {5, 0, "$5"},           {5, 1, "$10"},        {5, 0, "$5"},
+        {1234.5, 0, "$1,235"}, {2500000, 0, "$2.5 M"}, {2500000, 1, "$5 M"}, {5, 0, "$5"},
+    };
+    GameManager* gm = lab();
+    frames(1);
+    PearlShopUi::clickEarningPearlYuzde = 0;
+    GameManager::ClickShopKazancYuzdesi = 0;
+    RewardBonuses::Click10xBonus = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        GameManager::ClickerEarnings = c.earnings;
+        PowerUpTimers::doubleclickerusing = c.doubler;
+        const size_t coins = gm->EffectsParent->childCount();
+        gm->TouchScreen();
+        ASSERT_EQ(gm->EffectsParent->childCount(), coins + 1);
+        GameObject* fx = gm->EffectsParent->child(coins);
+        auto* amount = fx->child(0) ? fx->child(0)->getComponent<Text>() : nullptr;
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->text, c.shown);
+    }
+}
+
 TEST_F(LabTest, TapExperienceDoublesWithTheLevelPowerUp) {
     GameManager* gm = lab();
     frames(1);

@@ -180,6 +180,26 @@ TEST_F(HudTest, CoinWithoutTargetGoesToTheCornerAndNeverReports) {
     EXPECT_EQ(TopCanvas::ClickCoinCollected, 0);
 }
 
+// The landing point may also go before the coin is ready to fly: it never turns back to it.
+TEST_F(HudTest, CoinWhoseTargetGoesWhileItDriftsTurnsToTheCorner) {
+    GameObject* target = engine->createObject("CashEffectTo");
+    target->rect().anchoredPosition = {0, 800};
+    GameObject* coin = engine->createObject("Coin");
+    coin->rect().anchoredPosition = {100, -400};
+    auto* fx = coin->addComponent<CoinCollectEffect>();
+    run(0.2);
+    ASSERT_FALSE(fx->ready);
+    ASSERT_EQ(fx->_positionToGo.get(), target);
+    engine->destroy(target);
+    frame();
+    EXPECT_EQ(fx->_positionToGo.get(), nullptr);
+    run(10);
+    EXPECT_FALSE(fx->ok);
+    EXPECT_NEAR(coin->worldPosition().x, 25, 1);
+    EXPECT_NEAR(coin->worldPosition().y, 500, 1);
+    EXPECT_EQ(TopCanvas::ClickCoinCollected, 0);
+}
+
 TEST_F(HudTest, AbbreviatedCash) {
     struct Case {
         double cash;

@@ -515,13 +515,41 @@ void Engine::listRemove(Component* c) {
 }
 
 void Engine::listComponent(Component* c) {
-    // After its object's other components, before anything of its children and later.
+    // Right after the last listed component ahead of it in tree order. That is found by
+    // looking back: a new object is its parent's last child, so the one ahead of it sits on
+    // its own object or its elder sibling, while the one after it may be far up the tree.
     const GameObject& o = *c->object_;
-    Component* before = nullptr;
-    for (size_t i = 0; i < o.children_.size() && !before; ++i)
-        before = firstListedIn(*o.children_[i]);
-    if (!before) before = firstListedAfter(o);
-    listInsert(c, before);
+    Component* ahead = nullptr;
+    for (size_t i = o.components_.size(); i > 0 && !ahead; --i) {
+        Component* x = o.components_[i - 1].get();
+        if (x != c && x->listed_) ahead = x;
+    }
+    if (!ahead) ahead = lastListedBefore(o);
+    listInsert(c, ahead ? ahead->listNext_ : listHead_);
+}
+
+Component* Engine::lastListedIn(const GameObject& o) const {
+    if (!o.activeInHierarchy_) return nullptr;
+    for (size_t i = o.children_.size(); i > 0; --i)
+        if (Component* f = lastListedIn(*o.children_[i - 1])) return f;
+    for (size_t i = o.components_.size(); i > 0; --i)
+        if (o.components_[i - 1]->listed_) return o.components_[i - 1].get();
+    return nullptr;
+}
+
+Component* Engine::lastListedBefore(const GameObject& o) const {
+    for (const GameObject* x = &o; x; x = x->parent_) {
+        const auto& siblings = x->parent_ ? x->parent_->children_ : roots_;
+        size_t i = siblings.size();
+        while (i > 0 && siblings[i - 1].get() != x) --i;
+        // siblings[i - 1] is x; the elder ones come before it.
+        for (; i > 1; --i)
+            if (Component* f = lastListedIn(*siblings[i - 2])) return f;
+        if (const GameObject* p = x->parent_)
+            for (size_t k = p->components_.size(); k > 0; --k)
+                if (p->components_[k - 1]->listed_) return p->components_[k - 1].get();
+    }
+    return nullptr;
 }
 
 Component* Engine::firstListedIn(const GameObject& o) const {

@@ -217,6 +217,9 @@ private:
     void listComponent(Component* c);  // just attached, last of its object
     Component* firstListedIn(const GameObject& o) const;
     Component* firstListedAfter(const GameObject& o) const;
+    Component* lastListedIn(const GameObject& o) const;
+    // The last listed component ahead of o's own ones in tree order.
+    Component* lastListedBefore(const GameObject& o) const;
     void listed(std::vector<Component*>& out) const;
     void killRoutine(RoutineEntry& r);
     void dropRoutine(RoutineEntry& r);
