@@ -30,6 +30,11 @@ const std::string& tapAmountText(double amount) {
     return shown;
 }
 
+// Resource paths, made once: each is too long for a string's own buffer, and every tap
+// passes one.
+const std::string kCoinEffect = "Effect/CoinEffect";
+const std::string kCoinEffectKahraman = "Effect/CoinEffectKahraman";
+
 // The coin effects carry their amount on the text of their first child.
 void labelEffect(GameObject* fx) {
     GameObject* first = fx ? fx->child(0) : nullptr;
@@ -90,7 +95,7 @@ void GameManager::update(float dt) {
 
 void GameManager::CreateTouchEffect() {
     GameObject* parent = EffectsParent ? EffectsParent : &gameObject();
-    GameObject* fx = engine().instantiate("Effect/CoinEffect", parent);
+    GameObject* fx = engine().instantiate(kCoinEffect, parent);
     if (!fx) return;
     fx->rect().localScale = {1, 1};
     fx->rect().rotation = 0;
@@ -100,7 +105,7 @@ void GameManager::CreateTouchEffect() {
 
 void GameManager::CreateTouchEffectKahraman() {
     GameObject* parent = EffectsParent ? EffectsParent : &gameObject();
-    GameObject* fx = engine().instantiate("Effect/CoinEffectKahraman", parent);
+    GameObject* fx = engine().instantiate(kCoinEffectKahraman, parent);
     if (!fx) return;
     fx->rect().localScale = {1, 1};
     fx->rect().rotation = 0;

@@ -24,15 +24,18 @@ Routine CoinCollectEffect::Readymi() {
 void CoinCollectEffect::update(float dt) {
     GameObject& o = gameObject();
     Vec2 p = o.worldPosition();
-    // The target may have gone with its scene (the handle reads nullptr then) or be going.
+    if (!ready) {
+        o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));
+        return;
+    }
+    // Read once it flies. The target may have gone with its scene (the handle reads
+    // nullptr then) or be going.
     GameObject* to = _positionToGo.get();
     if (to && to->pendingDestroy()) {
         _positionToGo = nullptr;
         to = nullptr;
     }
-    if (!ready) {
-        o.setWorldPosition(lerp(p, Vec2{0, 1}, dt * 0.3f));
-    } else if (to) {
+    if (to) {
         Vec2 target = to->worldPosition();
         o.setWorldPosition(lerp(p, target, dt * 2));
         float y = o.worldPosition().y;

@@ -111,13 +111,24 @@ void GameObject::dropPlacementTree() {
     for (auto& ch : children_) ch->dropPlacement();
 }
 
+const GameObject::Placement& GameObject::parentPlacement() const {
+    static const Placement canvas{canvasRect(), Vec2{1, 1}, Vec2{1080, 1920}, true};
+    if (!parent_) return canvas;
+    parent_->placement();
+    Placement& p = parent_->placement_;
+    if (!p.innerKnown) {
+        // Every child's placement and move divides by the same scale: once per placement.
+        p.inner = {p.scale.x != 0 ? p.r.w / p.scale.x : 0, p.scale.y != 0 ? p.r.h / p.scale.y : 0};
+        p.innerKnown = true;
+    }
+    return p;
+}
+
 const GameObject::Placement& GameObject::placement() const {
     if (placed_) return placement_;
-    Placement parent{canvasRect(), Vec2{1, 1}};
-    if (parent_) parent = parent_->placement();
+    const Placement& parent = parentPlacement();
     const RectTransform& t = rect_;
-    float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
-    float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
+    const float lw = parent.inner.x, lh = parent.inner.y;
     float ax0 = t.anchorMin.x * lw, ax1 = t.anchorMax.x * lw;
     float ay0 = t.anchorMin.y * lh, ay1 = t.anchorMax.y * lh;
     float w = (ax1 - ax0) + t.sizeDelta.x;
@@ -128,7 +139,8 @@ const GameObject::Placement& GameObject::placement() const {
     float px = parent.r.x + refx * parent.scale.x;
     float py = parent.r.y + refy * parent.scale.y;
     float ww = w * scale.x, wh = h * scale.y;
-    placement_ = Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale};
+    placement_ =
+        Placement{Rect{px - t.pivot.x * ww, py - t.pivot.y * wh, ww, wh}, scale, {0, 0}, false};
     placed_ = true;
     return placement_;
 }
@@ -154,10 +166,8 @@ Vec2 GameObject::worldPosition() const {
 }
 
 void GameObject::setWorldPosition(Vec2 p) {
-    Placement parent{canvasRect(), Vec2{1, 1}};
-    if (parent_) parent = parent_->placement();
-    float lw = parent.scale.x != 0 ? parent.r.w / parent.scale.x : 0;
-    float lh = parent.scale.y != 0 ? parent.r.h / parent.scale.y : 0;
+    const Placement& parent = parentPlacement();
+    const float lw = parent.inner.x, lh = parent.inner.y;
     const RectTransform& t = rect_;
     float ax0 = t.anchorMin.x * lw, ax1 = t.anchorMax.x * lw;
     float ay0 = t.anchorMin.y * lh, ay1 = t.anchorMax.y * lh;

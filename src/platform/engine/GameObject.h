@@ -142,8 +142,13 @@ private:
     struct Placement {
         Rect r;
         Vec2 scale;
+        // r's size over scale: what the children's anchors span, kept once asked.
+        Vec2 inner{0, 0};
+        bool innerKnown = false;
     };
     const Placement& placement() const;
+    // The parent's rect, scale and inner size (the canvas's for a root).
+    const Placement& parentPlacement() const;
     // Invariant: a placed object's ancestors are placed, so a dropped object's whole subtree
     // is dropped and the walk stops there.
     void dropPlacement() {
