@@ -10,6 +10,7 @@
 
 #include "app/GameHost.h"
 #include "app/Runner.h"
+#include "platform/store/Encoding.h"
 
 namespace qm {
 
@@ -25,6 +26,15 @@ protected:
         runner.reset();
         host.reset();
         std::filesystem::remove_all(dir);
+    }
+    // The game's options over this folder, at a fixed clock, in the given language.
+    GameOptions options(const std::string& lang) const {
+        GameOptions o;
+        o.dataDir = dir;
+        o.configDir = dir;
+        o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
+        o.lang = lang;
+        return o;
     }
     std::filesystem::path dir;
     std::unique_ptr<GameHost> host;

@@ -10,7 +10,6 @@
 
 #include "app/GameHost.h"
 #include "app/Runner.h"
-#include "platform/store/Encoding.h"
 #include "tests/app/HostedRunner.h"
 
 namespace qm {
@@ -21,11 +20,7 @@ namespace fs = std::filesystem;
 class MapUiLangTest : public HostedRunner<::testing::Test> {
 protected:
     void start(const std::string& device) {
-        GameOptions o;
-        o.dataDir = dir;
-        o.configDir = dir;
-        o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
-        o.lang = device;
+        GameOptions o = options(device);
         std::string error;
         host = GameHost::create(o, &error);
         ASSERT_TRUE(host) << error;

@@ -20,7 +20,6 @@
 #include "locale/LangTR.h"
 #include "locale/TableTexts.h"
 #include "platform/sdl/SdlTextLayout.h"
-#include "platform/store/Encoding.h"
 #include "platform/ui/Text.h"
 #include "tests/app/HostedRunner.h"
 
@@ -119,11 +118,7 @@ class TableTextsGame : public HostedRunner<::testing::Test> {};
 TEST_F(TableTextsGame, FindsAnEnglishLabelOnARussianScreen) {
     SdlTextLayout metrics;
     ASSERT_TRUE(metrics.ready());
-    GameOptions o;
-    o.dataDir = dir;
-    o.configDir = dir;
-    o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
-    o.lang = "ru";
+    GameOptions o = options("ru");
     std::string error;
     host = GameHost::create(o, &error);
     ASSERT_TRUE(host) << error;
@@ -177,11 +172,7 @@ TEST_F(TableTextsGame, GuideSpeaksThePlayersLanguageAtEveryStep) {
         host.reset();
         fs::remove_all(dir);
         fs::create_directories(dir);
-        GameOptions o;
-        o.dataDir = dir;
-        o.configDir = dir;
-        o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
-        o.lang = lang;
+        GameOptions o = options(lang);
         std::string error;
         host = GameHost::create(o, &error);
         ASSERT_TRUE(host) << error;

@@ -16,7 +16,6 @@
 #include "app/GameHost.h"
 #include "app/Runner.h"
 #include "platform/sdl/SdlTextLayout.h"
-#include "platform/store/Encoding.h"
 #include "tests/app/HostedRunner.h"
 
 namespace qm {
@@ -50,11 +49,7 @@ TEST_P(GuideLint, EveryStepIsClean) {
     ASSERT_NE(script.find("\nlint\n"), std::string::npos) << "the guide scenario has no checks";
     SdlTextLayout metrics;
     ASSERT_TRUE(metrics.ready());
-    GameOptions o;
-    o.dataDir = dir;
-    o.configDir = dir;
-    o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
-    o.lang = kLangs[choice - 1];
+    GameOptions o = options(kLangs[choice - 1]);
     if (larger) o.sets.push_back("largerText=1");
     std::string error;
     host = GameHost::create(o, &error);

@@ -14,7 +14,6 @@
 #include "app/GameHost.h"
 #include "app/Runner.h"
 #include "platform/sdl/SdlTextLayout.h"
-#include "platform/store/Encoding.h"
 #include "tests/app/HostedRunner.h"
 
 namespace qm {
@@ -265,11 +264,7 @@ TEST_P(MainScreenLint, FindsNothing) {
     const ScreenCase& c = screens()[index];
     SdlTextLayout metrics;
     ASSERT_TRUE(metrics.ready());
-    GameOptions o;
-    o.dataDir = dir;
-    o.configDir = dir;
-    o.clock = *decodeDateTime("2026-01-01T12:00:00Z");
-    o.lang = kLangs[choice - 1];
+    GameOptions o = options(kLangs[choice - 1]);
     o.net = c.net;
     if (c.largerText || larger) o.sets.push_back("largerText=1");
     o.sets.insert(o.sets.end(), c.sets.begin(), c.sets.end());
