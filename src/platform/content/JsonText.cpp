@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace qm {
 
@@ -358,11 +359,16 @@ private:
     std::string number_;
 };
 
-// Keeps only the texts of one member of the outer object: what the document's builder would
-// keep there, the rest is read and dropped.
-class TextTableSax {
+// Reads the texts of one member of the outer object straight into a table; the rest is read
+// and dropped. A TextTable keeps what the document's builder would keep there (a value that
+// is not a text as an empty entry); a StringTable gives up at anything in the member that is
+// not a text (readTextTable then says what the document holds there).
+template <class Table>
+class MemberTableSax {
+    static constexpr bool kTextsOnly = std::is_same_v<Table, StringTable>;
+
 public:
-    TextTableSax(std::string_view member, TextTable& out) : member_(member), out_(out) {}
+    MemberTableSax(std::string_view member, Table& out) : member_(member), out_(out) {}
 
     bool found() const { return found_; }
     bool null() { return scalar(); }
@@ -371,72 +377,7 @@ public:
     bool number_unsigned(json::number_unsigned_t) { return scalar(); }
     bool number_float(json::number_float_t, const std::string&) { return scalar(); }
     bool string(std::string& v) {
-        if (depth_ == 2 && inMember_) slot_->second = std::move(v);
-        return scalar();
-    }
-    bool binary(json::binary_t&) { return scalar(); }
-    bool start_object(std::size_t) { return open(true); }
-    bool start_array(std::size_t) { return open(false); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool key(std::string& k) {
-        if (depth_ == 1) {
-            memberNext_ = k == member_;
-        } else if (depth_ == 2 && inMember_) {
-            slot_ = out_.insert_or_assign(std::move(k), std::nullopt).first;
-        }
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-        return false;
-    }
-
-private:
-    // A value that is not an object where the member is: the builder keeps that instead.
-    void memberValue(bool isObject) {
-        if (depth_ != 1 || !memberNext_) return;
-        memberNext_ = false;
-        out_.clear();
-        found_ = isObject;
-        inMember_ = isObject;
-    }
-    bool scalar() {
-        memberValue(false);
-        return true;
-    }
-    bool open(bool isObject) {
-        memberValue(isObject);
-        ++depth_;
-        return true;
-    }
-    bool close() {
-        if (--depth_ == 1) inMember_ = false;
-        return true;
-    }
-
-    std::string_view member_;
-    TextTable& out_;
-    int depth_ = 0;
-    bool memberNext_ = false;
-    bool inMember_ = false;
-    bool found_ = false;
-    TextTable::iterator slot_;  // the entry of the member's last key
-};
-
-// Fills a table of texts straight from the reader. It gives up at anything in the member that
-// is not a text (readTextTable then says what the document holds there).
-class StringTableSax {
-public:
-    StringTableSax(std::string_view member, StringTable& out) : member_(member), out_(out) {}
-
-    bool found() const { return found_; }
-    bool null() { return scalar(); }
-    bool boolean(bool) { return scalar(); }
-    bool number_integer(json::number_integer_t) { return scalar(); }
-    bool number_unsigned(json::number_unsigned_t) { return scalar(); }
-    bool number_float(json::number_float_t, const std::string&) { return scalar(); }
-    bool string(std::string& v) {
-        if (depth_ == 2 && inMember_) {
+        if (inMemberValue()) {
             slot_->second = std::move(v);
             return true;
         }
@@ -450,8 +391,11 @@ public:
     bool key(std::string& k) {
         if (depth_ == 1) {
             memberNext_ = k == member_;
-        } else if (depth_ == 2 && inMember_) {
-            slot_ = out_.try_emplace(std::move(k)).first;
+        } else if (inMemberValue()) {
+            if constexpr (kTextsOnly)
+                slot_ = out_.try_emplace(std::move(k)).first;
+            else
+                slot_ = out_.insert_or_assign(std::move(k), std::nullopt).first;
         }
         return true;
     }
@@ -460,6 +404,8 @@ public:
     }
 
 private:
+    bool inMemberValue() const { return depth_ == 2 && inMember_; }
+    // A value that is not an object where the member is: the builder keeps that instead.
     void memberValue(bool isObject) {
         if (depth_ != 1 || !memberNext_) return;
         memberNext_ = false;
@@ -468,12 +414,12 @@ private:
         inMember_ = isObject;
     }
     bool scalar() {
-        if (depth_ == 2 && inMember_) return false;
+        if (kTextsOnly && inMemberValue()) return false;
         memberValue(false);
         return true;
     }
     bool open(bool isObject) {
-        if (depth_ == 2 && inMember_) return false;
+        if (kTextsOnly && inMemberValue()) return false;
         memberValue(isObject);
         ++depth_;
         return true;
@@ -484,13 +430,15 @@ private:
     }
 
     std::string_view member_;
-    StringTable& out_;
+    Table& out_;
     int depth_ = 0;
     bool memberNext_ = false;
     bool inMember_ = false;
     bool found_ = false;
-    StringTable::iterator slot_;
+    typename Table::iterator slot_;  // the entry of the member's last key
 };
+using TextTableSax = MemberTableSax<TextTable>;
+using StringTableSax = MemberTableSax<StringTable>;
 
 // Builds the document as the library's own builder does, keeping the open containers so a
 // failure can be placed.
